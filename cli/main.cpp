@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <cstring>
+
+#include "cli/commands.h"
+
+namespace {
+
+using numora::cli::exit_usage;
+
+struct Subcommand {
+    const char* name;
+    int (*run)(int argc, char** argv);
+};
+
+constexpr Subcommand subcommands[] = {
+    {"eval", numora::cli::run_eval},
+};
+
+constexpr char usage_text[] =
+    "usage: numora-cli COMMAND [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  eval [--degrees | --radians] [--precision N] [--e-format] [--json] [-e EXPR]...\n"
+    "      Evaluate expressions, one per -e argument or one per line of standard input.\n"
+    "      State (variables, the last result, the trig mode) carries over from line to line.\n"
+    "      --degrees, --radians  trig mode to start in (default degrees)\n"
+    "      --precision N         significant digits, 1 to 15 (default 15)\n"
+    "      --e-format            write every number in exponential form\n"
+    "      --json                one JSON object per input line\n"
+    "\n"
+    "Exit status: 0 success, 1 a computation failed, 2 usage error.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(usage_text, stderr);
+        return exit_usage;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+        std::strcmp(argv[1], "help") == 0) {
+        std::fputs(usage_text, stdout);
+        return 0;
+    }
+    for (const Subcommand& command : subcommands) {
+        if (std::strcmp(argv[1], command.name) == 0) {
+            return command.run(argc - 2, argv + 2);
+        }
+    }
+    std::fprintf(stderr, "numora-cli: unknown command '%s'\n\n%s", argv[1], usage_text);
+    return exit_usage;
+}

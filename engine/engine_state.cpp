@@ -1,0 +1,47 @@
+#include "engine/engine_state.h"
+
+#include <cstring>
+
+#include "resources/string_table.h"
+
+namespace numora {
+
+EngineState engine;
+
+void reset_engine_state() {
+    engine = EngineState{};
+}
+
+void prepare_evaluation() {
+    engine.error.code = -1;
+    std::memcpy(engine.custom_error_text, default_custom_error_text,
+                sizeof default_custom_error_text);
+}
+
+void raise_error(std::int32_t code, std::int32_t position) {
+    engine.error.code = code;
+    engine.error.position = position;
+}
+
+void set_error_code(std::int32_t code) {
+    engine.error.code = code;
+}
+
+void raise_custom_error(const char* text, std::int32_t position) {
+    std::size_t length = std::strlen(text);
+    if (length > custom_error_capacity - 1) {
+        length = custom_error_capacity - 1;
+    }
+    std::memcpy(engine.custom_error_text, text, length);
+    engine.custom_error_text[length] = '\0';
+    raise_error(-1, position);
+}
+
+const char* current_error_message() {
+    if (engine.error.code >= 1) {
+        return string_resource(engine.error.code);
+    }
+    return engine.custom_error_text;
+}
+
+}  // namespace numora

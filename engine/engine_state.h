@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/complex_value.h"
+
+namespace numora {
+
+enum class TrigMode : std::int32_t { radians = 0, degrees = 1 };
+
+// Code from 2001 up: a catalog message; -1: the message is custom_error_text.
+// Position: 0-based index into the line as typed; negative means none.
+struct EngineError {
+    std::int32_t code = -1;
+    std::int32_t position = -1;
+};
+
+inline constexpr int custom_error_capacity = 256;  // 255 characters and the terminator
+inline constexpr char default_custom_error_text[] =
+    "Error message not given.  Please notify the author.";
+inline constexpr double unset_result_value = 9999999.0;
+
+// The registers and flags of one evaluation, plus the trig mode that every evaluation reads.
+// One instance for the whole process; the engine is not reentrant.
+struct EngineState {
+    EngineError error;
+    char custom_error_text[custom_error_capacity] = {};
+    int complex_mode = 0;
+    int assignment_made = 0;
+    ComplexValue last_result;
+    TrigMode trig_mode = TrigMode::degrees;
+};
+
+extern EngineState engine;
+
+// Brings every process-wide table of the engine back to its start-up values (for tests).
+void reset_engine_state();
+
+// What every caller does before an evaluation: code -1 and the default custom text,
+// so that a failure that sets no code of its own still has a message.
+void prepare_evaluation();
+
+void raise_error(std::int32_t code, std::int32_t position);
+// Arithmetic and built-in functions know the code only; the evaluator adds the position.
+void set_error_code(std::int32_t code);
+// Code -1 with a composed text, cut to 255 characters.
+void raise_custom_error(const char* text, std::int32_t position);
+
+// The catalog text when the code is 1 or more, otherwise custom_error_text.
+[[nodiscard]] const char* current_error_message();
+
+}  // namespace numora
