@@ -1,0 +1,25 @@
+#pragma once
+
+namespace numora {
+
+// Read by every window that shows numbers, at the moment it formats.
+struct AnswerFormat {
+    int precision = 15;  // 1..15
+    bool e_format = false;
+    bool small_font = false;  // selects the 8-point layouts; formatting does not read it
+};
+
+extern AnswerFormat answer_format;
+
+inline constexpr int formatted_number_capacity = 32;  // 23 characters at most, and room to spare
+
+// Writes value as text into out (formatted_number_capacity bytes): trimmed drops trailing zeros
+// of the fraction; padded (trimmed false) always shows `precision` digits and a point.
+// Exponents are written as E, a sign and three digits. Independent of the locale.
+void format_number(double value, bool trimmed, char* out);
+
+// Appends " + " or " - ", the magnitude of im formatted as by format_number, and "i".
+// text must have room for formatted_number_capacity more bytes.
+void append_imaginary_part(double im, char* text, bool trimmed);
+
+}  // namespace numora

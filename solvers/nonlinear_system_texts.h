@@ -1,0 +1,22 @@
+#pragma once
+
+#include "solvers/linear_system_cells.h"
+
+namespace numora {
+
+inline constexpr int unknown_name_capacity = 11;  // 10 characters and the terminator
+
+// The stored contents of the nonlinear-system window: six rows, the first n in use.
+struct NonlinearSystemRow {
+    char equation[cell_text_capacity] = {};
+    char unknown_name[unknown_name_capacity] = {};
+    char guess[cell_text_capacity] = {};
+};
+
+struct NonlinearSystemTexts {
+    NonlinearSystemRow rows[max_unknowns];
+};
+
+extern NonlinearSystemTexts nonlinear_system_texts;
+
+}  // namespace numora
