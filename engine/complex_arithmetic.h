@@ -1,0 +1,20 @@
+#pragma once
+
+namespace numora {
+
+// Sets r to exactly 0 when max(|p|, |q|) is 0 or |r| < 2.5 * 2^-52 * max(|p|, |q|): the noise
+// left when two nearly equal terms p and q cancel in a sum or difference r.
+void clean_roundoff(double p, double q, double& r);
+
+// Arithmetic on complex values a + bi (first operand) and c + di (second). Each returns 1, or 0
+// with the error code set and both result parts 0.
+[[nodiscard]] int complex_add(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] int complex_subtract(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] int complex_multiply(double a, double b, double c, double d, double& re, double& im);
+// Fails with 2017 when c and d are both 0.
+[[nodiscard]] int complex_divide(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] int complex_negate(double a, double b, double& re, double& im);
+// Real branch (complex_mode 0 and b == d == 0): pow(a, c) as it comes; otherwise the complex power.
+[[nodiscard]] int complex_power(double a, double b, double c, double d, double& re, double& im);
+
+}  // namespace numora

@@ -1,0 +1,28 @@
+// Placeholder until the built-in functions land: the operators only.
+#include "engine/operations.h"
+
+#include "engine/complex_arithmetic.h"
+
+namespace numora {
+
+int apply_operation(std::int32_t code, const double* re, const double* im, double& result_re,
+                    double& result_im) {
+    switch (code) {
+        case op_add:
+            return complex_add(re[0], im[0], re[1], im[1], result_re, result_im);
+        case op_subtract:
+            return complex_subtract(re[0], im[0], re[1], im[1], result_re, result_im);
+        case op_divide:
+            return complex_divide(re[0], im[0], re[1], im[1], result_re, result_im);
+        case op_multiply:
+            return complex_multiply(re[0], im[0], re[1], im[1], result_re, result_im);
+        case op_power:
+            return complex_power(re[0], im[0], re[1], im[1], result_re, result_im);
+        case op_negate:
+            return complex_negate(re[0], im[0], result_re, result_im);
+        default:
+            return -1;
+    }
+}
+
+}  // namespace numora
