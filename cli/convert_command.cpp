@@ -6,16 +6,15 @@
 
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "engine/answer_evaluation.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
-#include "engine/evaluate_line.h"
 #include "units/unit_catalog.h"
 
 namespace numora::cli {
 namespace {
 
 constexpr char convert_usage[] = "usage: numora-cli convert [--json] CATEGORY FROM TO VALUE\n";
-constexpr int max_expression_length = 255;
 constexpr int not_found = -1;
 constexpr int ambiguous = -2;
 
@@ -99,35 +98,29 @@ void report_choices(const std::string& subject, int found, int count, NameOf nam
     }
 }
 
-// Evaluates the value as the main window does, in degrees. Returns 0, 1 after an engine
+// Evaluates the value as the main window's "=" does, in degrees. Returns 0, 1 after an engine
 // error has been printed, or 2 when there was nothing to evaluate.
 int evaluate_value(const ConvertRequest& request, double& value) {
-    prepare_evaluation();
     engine.trig_mode = TrigMode::degrees;
-    int nothing_evaluated = 0;
-    int failed = 0;
-    if (std::strlen(request.value) > max_expression_length) {
-        raise_custom_error("Too Many Characters Input", -1);
-        failed = 1;
-    } else {
-        failed = evaluate_line(request.value, nothing_evaluated);
-    }
-    if (failed != 0) {
+    const Answer answer = evaluate_answer(request.value);
+    if (answer.status == AnswerStatus::error) {
         const char* message = current_error_message();
         if (request.json) {
             std::printf("{\"status\":\"error\",\"code\":%d,\"position\":%d,\"message\":%s}\n",
-                        engine.error.code, engine.error.position, json_string(message).c_str());
+                        static_cast<int>(engine.error.code),
+                        static_cast<int>(engine.error.position), json_string(message).c_str());
         } else {
-            std::printf("error %d at %d: %s\n", engine.error.code, engine.error.position, message);
+            std::printf("error %d at %d: %s\n", static_cast<int>(engine.error.code),
+                        static_cast<int>(engine.error.position), message);
         }
         return exit_failure;
     }
-    if (nothing_evaluated != 0) {
+    if (answer.status == AnswerStatus::nothing) {
         std::fprintf(stderr, "numora-cli convert: VALUE holds nothing to evaluate\n%s",
                      convert_usage);
         return exit_usage;
     }
-    value = engine.last_result.re;  // the main window converts the real part
+    value = answer.value.re;  // the main window converts the real part
     return exit_ok;
 }
 
