@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/complex_value.h"
+#include "tests/support/allocation_counter.h"
 #include "units/unit_catalog.h"
 
 namespace numora {
@@ -121,6 +122,17 @@ TEST_F(UnitConversionTest, IndexOutsideTheSlotsGivesNaN) {
     EXPECT_TRUE(std::isnan(ConvertUnits(35, 0, 0, 1.0)));
     EXPECT_TRUE(std::isnan(ConvertUnits(1, 40, 0, 1.0)));
     EXPECT_TRUE(std::isnan(ConvertUnits(1, 0, -1, 1.0)));
+}
+
+TEST_F(UnitConversionTest, BuildingAndConvertingAllocateNothing) {
+    const std::size_t before = testing::allocation_count();
+    BuildUnitCatalog();
+    double sum = 0.0;
+    for (int category = 0; category < category_count(); ++category) {
+        sum += ConvertUnits(category, 0, unit_count(category) - 1, 1.0);
+    }
+    EXPECT_EQ(testing::allocation_count(), before);
+    EXPECT_GT(sum, 0.0);
 }
 
 }  // namespace
