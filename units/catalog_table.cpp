@@ -2,6 +2,7 @@
 // Order is part of the data: the unit-preferences file and the combo boxes use the indexes.
 #include "units/catalog_table.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "engine/complex_value.h"

@@ -1,6 +1,7 @@
 #include "units/unit_catalog.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "units/catalog_table.h"
 
