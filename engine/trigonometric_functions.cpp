@@ -41,7 +41,10 @@ struct InverseTerms {
     const double a = 0.5 * std::sqrt((x + 1.0) * (x + 1.0) + y * y);
     const double b = 0.5 * std::sqrt((x - 1.0) * (x - 1.0) + y * y);
     const double sum = a + b;
-    return {a - b, std::log(sum + std::sqrt(sum * sum - 1.0))};
+    // |A - B| never exceeds 1, but rounding can carry it to 1.0000000000000002 (x = -3.48 on
+    // the real axis), where acos and asin would answer NaN.
+    const double difference = std::fmax(-1.0, std::fmin(1.0, a - b));
+    return {difference, std::log(sum + std::sqrt(sum * sum - 1.0))};
 }
 
 }  // namespace

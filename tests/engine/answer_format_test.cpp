@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "tests/engine/engine_math_fixture.h"
@@ -70,6 +74,9 @@ TEST_F(AnswerFormatting, OtherPrecisions) {
         {4, 1234567, "1.235E+006", "1.235E+006", "1.2346E+006"},
         {4, 1234, "1234", "1234.", "1.2340E+003"},
         {4, 9999.5, "1E+004", "1.000E+004", "9.9995E+003"},
+        {2, 99.6, "1E+002", "1.0E+002", "9.96E+001"},
+        {3, 999.5, "1E+003", "1.00E+003", "9.995E+002"},
+        {2, 9.96, "10", "10.", "9.96E+000"},
         {1, 2, "2", "2.", "2.0E+000"},
         {1, 26, "3E+001", "3.E+001", "2.6E+001"},
         {1, 0.5, "0.5", "0.5", "5.0E-001"},
@@ -91,6 +98,52 @@ TEST_F(AnswerFormatting, NotANumberAndInfinities) {
     };
     for (const FormatCase& c : cases) {
         check_formats(c);
+    }
+}
+
+// What the C library's printf writes in the "C" locale, its exponent widened to three digits.
+// With %#G, glibc loses trailing zeros when rounding carries into the next power of ten
+// (%#.2G of 99.6 gives 1.E+02, not 1.0E+02); the reference puts them back.
+std::string printf_reference(const char* conversion, int precision, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, conversion, precision, value);
+    std::string result = text;
+    const std::size_t e = result.find('E');
+    if (e == std::string::npos) {
+        return result;
+    }
+    std::string mantissa = result.substr(0, e);
+    const std::string digits = result.substr(e + 2);
+    if (std::strcmp(conversion, "%#.*G") == 0) {
+        const auto significant = std::count_if(mantissa.begin(), mantissa.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; });
+        mantissa.append(static_cast<std::size_t>(precision - significant), '0');
+    }
+    return mantissa + result.substr(e, 2) + std::string(3 - digits.size(), '0') + digits;
+}
+
+TEST_F(AnswerFormatting, MatchesTheCLibraryAcrossPrecisionsAndMagnitudes) {
+    std::mt19937_64 generator(20261218);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 307);
+    // Exact ties first: printf rounds them to even.
+    const double ties[] = {0.5, 2.5, 3.5, 0.125, 0.375, 99.5, 1.25, -2.5, 1e22, 5e-324};
+    for (int k = 0; k < 3000; ++k) {
+        double value = mantissa(generator) * std::pow(10.0, exponent(generator) / (k % 4 + 1));
+        if (k < static_cast<int>(std::size(ties))) {
+            value = ties[k];
+        } else if (k % 7 == 0) {
+            value = std::round(value * 1e4) / 1e4;  // short decimals
+        }
+        for (int p = 1; p <= 15; ++p) {
+            SCOPED_TRACE(::testing::Message() << "precision " << p << ", value " << value);
+            answer_format.precision = p;
+            answer_format.e_format = false;
+            ASSERT_EQ(formatted(value, true), printf_reference("%.*G", p, value));
+            ASSERT_EQ(formatted(value, false), printf_reference("%#.*G", p, value));
+            answer_format.e_format = true;
+            ASSERT_EQ(formatted(value, true), printf_reference("%.*E", p, value));
+        }
     }
 }
 
