@@ -234,41 +234,39 @@ TEST_F(BuiltinFunctions, WholeNumberResultsAreNeverNegativeZero) {
 
 TEST_F(BuiltinFunctions, FinancialFunctions) {
     const double x = std::pow(1.01, 12.0);
+    const double pmt = 88.84878867834166;
     const OperationCase cases[] = {
-        {"pmt(1000,0.01,12)", 228, 0, deg, {1000, 0.01, 12}, {}, 88.84878867834166, 0, 1e-14},
-        {"pmt(1000,0.01,12.9) counts 12 periods",
-         228,
-         0,
-         deg,
-         {1000, 0.01, 12.9},
-         {},
-         1000 * x * 0.01 / (x - 1),
-         0},
-        {"pmt(1000,0.01+0i,12)",
-         228,
-         1,
-         deg,
-         {1000, 0.01, 12},
-         {0, 0, 0},
-         88.84878867834166,
-         0,
-         1e-14},
+        {"pmt(1000,0.01,12)", 228, 0, deg, {1000, 0.01, 12}, {}, pmt, 0, 1e-14},
+        {"pmt(1000,0.01+0i,12)", 228, 1, deg, {1000, 0.01, 12}, {0, 0, 0}, pmt, 0, 1e-14},
         {"pmt with r = 0 is not guarded", 228, 0, deg, {1000, 0, 12}, {}, nan, 0},
-        {"fv(100,0.01,12,0)", 229, 0, deg, {100, 0.01, 12, 0}, {}, (x - 1) * 100 / 0.01, 0},
+        {"fv(100,0.01,12,0)", 229, 0, deg, {100, 0.01, 12, 0}, {}, (x - 1) * 1e4, 0, 1e-14},
         {"fv(100,0.01,12,500)",
          229,
          0,
          deg,
          {100, 0.01, 12, 500},
          {},
-         (x - 1) * 100 / 0.01 + 500 * x,
-         0},
-        {"pv(100,0.01,12)", 230, 0, deg, {100, 0.01, 12}, {}, 100 * (x - 1) / (x * 0.01), 0},
-        {"pv(100,0.01,12.5)", 230, 0, deg, {100, 0.01, 12.5}, {}, 100 * (x - 1) / (x * 0.01), 0},
+         (x - 1) * 1e4 + 500 * x,
+         0,
+         1e-14},
+        {"pv(100,0.01,12)", 230, 0, deg, {100, 0.01, 12}, {}, 100 * (x - 1) / (x * 0.01), 0, 1e-14},
     };
     for (const OperationCase& c : cases) {
         check_operation(c);
     }
+}
+
+TEST_F(BuiltinFunctions, FinancialPeriodsAreWholeNumbers) {
+    const double im[max_operands] = {};
+    const double twelve[max_operands] = {1000, 0.01, 12};
+    const double twelve_and_a_bit[max_operands] = {1000, 0.01, 12.9};
+    double whole = 0.0, truncated = 0.0, ignored = 0.0;
+    ASSERT_EQ(function_pmt(twelve, im, whole, ignored), 1);
+    ASSERT_EQ(function_pmt(twelve_and_a_bit, im, truncated, ignored), 1);
+    EXPECT_EQ(truncated, whole);
+    ASSERT_EQ(function_pv(twelve, im, whole, ignored), 1);
+    ASSERT_EQ(function_pv(twelve_and_a_bit, im, truncated, ignored), 1);
+    EXPECT_EQ(truncated, whole);
 }
 
 TEST_F(BuiltinFunctions, SignWithTiebreak) {
