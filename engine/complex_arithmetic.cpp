@@ -13,7 +13,13 @@ constexpr double double_epsilon = 2.220446049250313e-16;  // 2^-52
 }  // namespace
 
 void clean_roundoff(double p, double q, double& r) {
-    const double scale = std::fmax(std::fabs(p), std::fabs(q));
+    // A NaN is an answer, not noise: inf * 0 in a product must not come out as 0.
+    if (std::isnan(r)) {
+        return;
+    }
+    const double abs_p = std::fabs(p);
+    const double abs_q = std::fabs(q);
+    const double scale = abs_p > abs_q ? abs_p : abs_q;
     if (scale == 0.0 || std::fabs(r) < 2.5 * double_epsilon * scale) {
         r = 0.0;
     }

@@ -29,12 +29,14 @@ TEST_F(ComplexArithmetic, CleanRoundoffZeroesOnlyCancellationNoise) {
         {"at the limit stays", 1.0, 0.5, limit, limit},
         {"a real difference stays", 1.0, 0.25, 0.75, 0.75},
         {"negative noise", -2.0, 2.0, -1e-16, 0.0},
+        {"a NaN stays", nan, 0.0, nan, nan},
+        {"an infinity stays", inf, 1.0, inf, inf},
     };
     for (const RoundoffCase& c : cases) {
         SCOPED_TRACE(c.name);
         double r = c.r;
         clean_roundoff(c.p, c.q, r);
-        EXPECT_EQ(r, c.expected);
+        EXPECT_PRED3(matches, r, c.expected, 0.0);
     }
 }
 
@@ -69,6 +71,7 @@ TEST_F(ComplexArithmetic, OperatorsFollowTheirFormulas) {
          {0.3, 1},
          0,
          0.6000000000000001},
+        {"(inf+1i)*0 keeps its NaN", op_multiply, 1, deg, {inf, 0}, {1, 0}, nan, nan},
         {"divide", op_divide, 0, deg, {1, 3}, {2, 4}, 0.44, 0.08, 1e-15},
         {"divide by itself", op_divide, 1, deg, {1, 1}, {1, 1}, 1, 0},
         {"divide real", op_divide, 0, deg, {6, 2}, {}, 3, 0},
