@@ -14,7 +14,7 @@ void reset_answer_format() {
 
 namespace {
 
-// Sign, up to 17 digits before the point, the point and up to 18 after it.
+// Sign, at most 15 digits before the point, the point and at most 18 after it, and room to spare.
 constexpr int digits_capacity = 48;
 
 // The text of a number before its exponent: sign, digits and point, as std::to_chars wrote them.
