@@ -9,6 +9,7 @@
 #include "solvers/nonlinear_system_texts.h"
 #include "storage/data_file_formats.h"
 #include "storage/file_replacement.h"
+#include "storage/stored_settings.h"
 #include "storage/system_files.h"
 #include "units/unit_catalog.h"
 
@@ -127,6 +128,11 @@ int write_data_files() {
         return write_nonlinear_system_file(out, nonlinear_system_texts);
     });
     return written;
+}
+
+void SaveDataFiles(const ScreenRect& main_window) {
+    write_data_files();
+    SavePreferences(main_window);
 }
 
 }  // namespace numora

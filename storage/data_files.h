@@ -41,4 +41,8 @@ void LoadDataFiles();
 // and nothing is reported. Returns the number of files written (6 when all were).
 int write_data_files();
 
+// What the main window does when it closes: write_data_files, then SavePreferences with the
+// window's current screen rectangle.
+void SaveDataFiles(const ScreenRect& main_window);
+
 }  // namespace numora
