@@ -7,8 +7,9 @@ namespace {
 
 constexpr std::size_t name_length_limit = 255;
 
+// A CR counts as a blank, so a file mended with CR LF line ends reads the same.
 bool is_blank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view trim(std::string_view text) {
@@ -56,7 +57,7 @@ bool parse_quoted(std::string_view text, std::string& out) {
     out.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
-        if (c == '"') {
+        if (c == '"' || c == '\0') {
             return false;
         }
         if (c == '\\') {
@@ -210,9 +211,6 @@ std::vector<SettingsEntry> parse_settings_text(std::string_view text) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         line = trim(line);
         const std::size_t equals = line.find('=');
         if (line.empty() || line.front() == '#' || equals == std::string_view::npos) {
