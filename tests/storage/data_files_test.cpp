@@ -235,6 +235,14 @@ TEST_F(DataFilesTest, HistoryLoadsTheFirst201LinesWithThe201stOnTop) {
     EXPECT_EQ(written, file.substr(0, file.find("e202")));
 }
 
+TEST_F(DataFilesTest, AnOverlongHistoryLineIsCutAndTheNextKeepsItsPlace) {
+    write_bytes(data_files.history, std::string(300, 'x') + "\r\n1+1\r\n");
+    LoadDataFiles();
+    ASSERT_EQ(expression_history.count, 2);
+    EXPECT_STREQ(expression_history.entries[0], "1+1");
+    EXPECT_EQ(std::string(expression_history.entries[1]), std::string(255, 'x'));
+}
+
 TEST_F(DataFilesTest, UnitPreferencesAreUsedOnlyWhenComplete) {
     std::string file = little_endian(4, 4);
     for (int block = 0; block < 2; ++block) {

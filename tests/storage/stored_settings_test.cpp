@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,49 @@ TEST_F(StoredSettingsTest, ParsePreferencesEdgeRules) {
     EXPECT_FALSE(answer_format.e_format);
     EXPECT_FALSE(answer_format.small_font);
     EXPECT_EQ(engine.trig_mode, TrigMode::degrees);
+}
+
+TEST(SettingsLocations, ComeFromTheEnvironmentAndTheProgramsFolder) {
+    struct Row {
+        const char* config_home;
+        const char* data_home;
+        const char* home;
+        const char* user_root;
+        const char* data_folder;
+    };
+    const Row rows[] = {
+        {"/cfg", "/dat", "/home/u", "/cfg", "/dat/Numora"},
+        {nullptr, nullptr, "/home/u", "/home/u/.config", "/home/u/.local/share/Numora"},
+        {"relative", "", "/home/u", "/home/u/.config", "/home/u/.local/share/Numora"},
+        {nullptr, nullptr, nullptr, "", ""},
+    };
+    auto set = [](const char* name, const char* value) {
+        if (value == nullptr) {
+            unsetenv(name);
+        } else {
+            setenv(name, value, 1);
+        }
+    };
+    const char* names[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (const Row& row : rows) {
+        set("XDG_CONFIG_HOME", row.config_home);
+        set("XDG_DATA_HOME", row.data_home);
+        set("HOME", row.home);
+        const SettingsLocations locations = default_settings_locations();
+        EXPECT_EQ(locations.user_root, std::filesystem::path(row.user_root)) << row.user_root;
+        EXPECT_EQ(locations.data_folder, std::filesystem::path(row.data_folder)) << row.user_root;
+        // The test program lives in <build>/tests/storage, so its "prefix" is <build>/tests.
+        EXPECT_EQ(locations.machine_root.filename(), "etc");
+        EXPECT_EQ(locations.machine_root.parent_path().filename(), "tests");
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+    }
 }
 
 }  // namespace
