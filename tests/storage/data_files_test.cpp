@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -314,6 +315,25 @@ TEST_F(DataFilesTest, BadVariableNamesLeaveTheirSlotsEmptyAndTheTableClosesUp) {
     for (int slot = 2; slot < user_variable_slots; ++slot) {
         EXPECT_STREQ(user_variables.names[slot], "") << slot;
         EXPECT_EQ(user_variables.real_parts[slot], 0.0) << slot;
+    }
+}
+
+TEST(VariableValuesFile, ValuesHoldingCarriageReturnsAndLineFeedsReadBackUnchanged) {
+    UserVariableTable table;
+    const std::uint64_t patterns[] = {0x0D0A0D0D0A0A0D0AULL, 0x0A0D0A0D0A0D0A0DULL,
+                                      0x1A0D1A0A1A0D0A1AULL, 0xFFF80000000D0A00ULL};
+    for (int i = 0; i < 4; ++i) {
+        table.real_parts[i] = double_from_bits(patterns[i]);
+        table.imaginary_parts[19 - i] = double_from_bits(patterns[i]);
+    }
+    std::ostringstream out;
+    ASSERT_TRUE(write_variable_values_file(out, table));
+    std::istringstream in(out.str());
+    UserVariableTable read;
+    read_variable_values_file(in, read);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.real_parts[i]), patterns[i]) << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.imaginary_parts[19 - i]), patterns[i]) << i;
     }
 }
 
