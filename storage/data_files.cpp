@@ -19,9 +19,11 @@ DataFilePaths data_files;
 
 namespace {
 
+// Only a plain file counts: a device or pipe put in the data folder would never end.
 std::ifstream open_for_reading(const std::filesystem::path& path) {
     std::ifstream in;
-    if (!path.empty()) {
+    std::error_code error;
+    if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
         in.open(path, std::ios::binary | std::ios::in);
     }
     return in;
