@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,14 @@ const std::filesystem::path& work_folder() {
     static const std::filesystem::path folder = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "numora-fuzz-XXXXXX").string();
-        return std::filesystem::path(mkdtemp(pattern.data()) != nullptr ? pattern : "");
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return std::filesystem::path();
+        }
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(work_folder(), ignored);
+        });
+        return std::filesystem::path(pattern);
     }();
     return folder;
 }
