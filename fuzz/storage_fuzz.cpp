@@ -36,20 +36,26 @@ namespace {
         }                     \
     } while (false)
 
+// Never destroyed, so the exit handler that removes it can still read it.
 const std::filesystem::path& work_folder() {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path* const folder = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "numora-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
-            return std::filesystem::path();
+            pattern.clear();
         }
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(work_folder(), ignored);
-        });
-        return std::filesystem::path(pattern);
+        return new std::filesystem::path(pattern);
     }();
-    return folder;
+    static const bool removed_at_exit = [] {
+        return std::atexit([] {
+                   std::error_code ignored;
+                   if (!folder->empty()) {
+                       std::filesystem::remove_all(*folder, ignored);
+                   }
+               }) == 0;
+    }();
+    (void)removed_at_exit;
+    return *folder;
 }
 
 void write_file(const std::filesystem::path& file, std::string_view bytes) {
