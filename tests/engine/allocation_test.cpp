@@ -17,8 +17,20 @@ TEST(EngineAllocation, EvaluatingLinesAllocatesNothing) {
     ASSERT_GT(numora::testing::allocation_count(), start) << "the counter must see allocations";
 
     const char* lines[] = {
-        "1+2*3",  "a=4; a*3", "b = (a+1i)^2 - 3:30pm", "2/0", "abcdefghijk=1",    "(1+2",
-        "x=1;;2", "pow(2,)",  "integ(@x,0,1)",         "   ", "1e5*.5D-2 ! note", "a=b=1",
+        "1+2*3",
+        "a=4; a*3",
+        "b = (a+1i)^2 - 3:30pm",
+        "2/0",
+        "abcdefghijk=1",
+        "(1+2",
+        "x=1;;2",
+        "pow(2,)",
+        "integ(@x,0,1)",
+        "   ",
+        "1e5*.5D-2 ! note",
+        "a=b=1",
+        "sin(30)+atan2(1,1)*fact(5)",
+        "sqrt(-1)",
     };
     for (const char* line : lines) {
         prepare_evaluation();
