@@ -152,6 +152,13 @@ int compile_expression(TokenList& list, CompiledProgram& program) {
         raise_error(2009, list.position[list.first]);
         return 0;
     }
+    for (int g = 0; g < program.count; ++g) {
+        int n = 0;
+        while (n < max_operands && program.operands[g][n] >= 0) {
+            ++n;
+        }
+        program.operand_count[g] = n;
+    }
     program.result_slot = program.count > 0 ? program.operands[program.count - 1][0] : list.first;
     return 1;
 }

@@ -27,7 +27,8 @@ struct CompiledProgram {
     std::int32_t variable_slots[token_capacity];
     std::int32_t variable_entries[token_capacity];  // entry of iteration_values
     std::int32_t variable_count;
-    std::int32_t result_slot;  // work slot of the expression's value
+    std::int32_t operand_count[instruction_capacity];  // operands of instruction g
+    std::int32_t result_slot;                          // work slot of the expression's value
 };
 
 // Evaluates main_tokens: hands every iteration-function call to evaluate_iteration_function,

@@ -21,7 +21,8 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
         const std::int32_t* const operands = program.operands[g];
         double arguments_re[max_operands];
         double arguments_im[max_operands];
-        for (int k = 0; k < max_operands && operands[k] >= 0; ++k) {
+        const std::int32_t n = program.operand_count[g];
+        for (std::int32_t k = 0; k < n; ++k) {
             arguments_re[k] = work_re[operands[k]];
             arguments_im[k] = work_im[operands[k]];
         }

@@ -7,13 +7,10 @@ IterationNames iteration_names;
 ComplexValue iteration_values[iteration_name_slots];
 
 void clear_token_list(TokenList& list) {
+    // The lexer writes every field of the slots it fills; empty slots need only say so.
     for (int k = 0; k < token_capacity; ++k) {
-        list.value_re[k] = unset_token_value;
-        list.value_im[k] = unset_token_value;
         list.type[k] = token_empty;
         list.position[k] = -1;
-        list.next[k] = -1;
-        list.prev[k] = -1;
     }
     list.first = -1;
     list.last = -1;

@@ -94,7 +94,7 @@ struct TokenList {
     std::int32_t count;  // tokens the lexer produced
 };
 
-// Type and position -1 in every slot, values unset, no tokens.
+// Type and position -1 in every slot, no tokens.
 void clear_token_list(TokenList& list);
 
 // The statement's own list, used by the driver and evaluate_tokens. Iteration functions and the
