@@ -20,12 +20,16 @@ bool is_exponent_marker(char c) {
 }
 
 // Converts chars[begin..end) with D and d read as exponent markers, independent of the locale.
-// Returns false when the conversion does not take the whole text.
+// Returns false when the conversion does not take the whole text, or the text is longer than
+// any statement can be.
 bool convert_number(const char* chars, int begin, int end, double& value) {
     char buffer[statement_capacity];
+    if (end - begin > statement_capacity) {
+        return false;
+    }
     int length = 0;
     bool negative_exponent = false;
-    for (int k = begin; k < end && length < statement_capacity; ++k) {
+    for (int k = begin; k < end; ++k) {
         const char c = chars[k];
         buffer[length++] = is_exponent_marker(c) ? 'e' : c;
         if (c == '-') {

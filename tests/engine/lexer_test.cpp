@@ -228,6 +228,14 @@ TEST_F(LexerTest, StoresAtMost256Tokens) {
     EXPECT_EQ(engine.error.position, 257);
 }
 
+TEST_F(LexerTest, NumbersAsLongAsAStatementAreRead) {
+    ASSERT_EQ(lex(std::string(255, '1')), 1);
+    EXPECT_DOUBLE_EQ(tokens.value_re[0], 1.111111111111111e254);
+    ASSERT_EQ(lex(std::string(300, '1')), 0);
+    EXPECT_EQ(engine.error.code, 2012);
+    EXPECT_EQ(engine.error.position, 299);
+}
+
 TEST_F(LexerTest, EmptyTextHasNoTokens) {
     ASSERT_EQ(lex(""), 1);
     EXPECT_EQ(tokens.count, 0);
