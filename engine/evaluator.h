@@ -15,7 +15,9 @@ inline constexpr int instruction_capacity = 256;
 struct CompiledProgram {
     std::int32_t code[instruction_capacity];                    // 1, 2, 3, 4, 5, 9 or 211..238
     std::int32_t operands[instruction_capacity][max_operands];  // -1 after the last
-    std::int32_t position[instruction_capacity];                // of the operator or function token
+    // Of the operator or function token; position[0] is where errors about the expression as
+    // a whole point (meaningless when count is 0).
+    std::int32_t position[instruction_capacity];
     double work_re[token_capacity];
     double work_im[token_capacity];
     std::int32_t count;
