@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "engine/engine_state.h"
-#include "engine/integer_conversion.h"
 #include "engine/lexer.h"
 #include "engine/text_chars.h"
 
@@ -64,8 +63,10 @@ int suffix_length(const char* chars, int index, char letter) {
     return 0;
 }
 
+// Whole over the whole double range, like the built-in functions' integer conversion; an
+// infinite component is not whole.
 bool is_whole(double component) {
-    return component - static_cast<double>(truncate_to_int32(component)) == 0.0;
+    return component - std::trunc(component) == 0.0;
 }
 
 }  // namespace
