@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/token_list.h"
+#include "engine/user_variables.h"
 #include "resources/string_table.h"
 
 namespace numora {
@@ -10,6 +12,8 @@ EngineState engine;
 
 void reset_engine_state() {
     engine = EngineState{};
+    reset_token_tables();
+    clear_user_variables();
 }
 
 void prepare_evaluation() {
