@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/answer_format.h"
 #include "engine/token_list.h"
 #include "engine/user_variables.h"
 #include "resources/string_table.h"
@@ -14,6 +15,7 @@ void reset_engine_state() {
     engine = EngineState{};
     reset_token_tables();
     clear_user_variables();
+    reset_answer_format();
 }
 
 void prepare_evaluation() {

@@ -42,7 +42,7 @@ struct EngineState {
 extern EngineState engine;
 
 // Brings every process-wide table of the engine back to its start-up values (for tests): these
-// registers, the token lists and iteration tables, and the user-variable table.
+// registers, the token lists and iteration tables, the user-variable table and the answer format.
 void reset_engine_state();
 
 // What every caller does before an evaluation: code -1 and the default custom text,
