@@ -34,7 +34,7 @@ namespace numora {
 [[nodiscard]] int function_asin(double x, double y, double& re, double& im);
 [[nodiscard]] int function_atan(double x, double y, double& re, double& im);
 // atan2(X, Y) with X = a + bi, Y = c + di: the angle of the point (c, a) in the real branch;
-// PI/2 when Y is 0, else the complex atan of X / Y (2017 when that division underflows).
+// PI/2 when Y is 0, else the complex atan of X / Y.
 [[nodiscard]] int function_atan2(double a, double b, double c, double d, double& re, double& im);
 // Natural logarithm (log and ln). Real branch fails with 2112 for x <= 0, complex branch with
 // 2113 for 0 + 0i.

@@ -44,28 +44,49 @@ int complex_multiply(double a, double b, double c, double d, double& re, double&
     const double ad = a * d;
     re = ac - bd;
     clean_roundoff(ac, bd, re);
+    if (b == 0.0 && d == 0.0) {
+        // Two real factors give a real product: inf * 0 in the cross terms must not turn an
+        // overflowed real answer into a complex one.
+        im = 0.0;
+        return 1;
+    }
     im = bc + ad;
     clean_roundoff(bc, ad, im);
     return 1;
 }
 
 int complex_divide(double a, double b, double c, double d, double& re, double& im) {
-    const double denominator = c * c + d * d;
-    if (denominator == 0.0) {
+    if (c == 0.0 && d == 0.0) {
         re = 0.0;
         im = 0.0;
         set_error_code(2017);
         return 0;
     }
+    if (std::isfinite(c) && std::isfinite(d)) {
+        // c^2 + d^2 and the cross products leave the double range long before the quotient
+        // does (5/1e155 gave 0, 1/1e-200 a division by zero): bring the divisor near 1 first.
+        // Both operands are scaled by the same power of two, so the quotient does not change
+        // and, in range, neither does a single bit of it.
+        const int scale = std::ilogb(std::fmax(std::fabs(c), std::fabs(d))) + 1;
+        a = std::scalbn(a, -scale);
+        b = std::scalbn(b, -scale);
+        c = std::scalbn(c, -scale);
+        d = std::scalbn(d, -scale);
+    }
+    const double denominator = c * c + d * d;
     const double ac = a * c;
     const double bd = b * d;
     const double bc = b * c;
     const double ad = a * d;
     re = ac + bd;
     clean_roundoff(ac, bd, re);
+    re /= denominator;
+    if (b == 0.0 && d == 0.0) {
+        im = 0.0;  // a real quotient, also of an infinity
+        return 1;
+    }
     im = bc - ad;
     clean_roundoff(bc, ad, im);
-    re /= denominator;
     im /= denominator;
     return 1;
 }

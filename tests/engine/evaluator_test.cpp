@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -46,6 +47,23 @@ TEST_F(EvaluatorTest, OperatorsFollowPrecedence) {
         {"1:30*2", 3, 0, 0, 0},
         {"-1i", 0, -1, 0, 0},
         {"2*e-e", 2.718281828459045, 0, 0, 0},
+    };
+    for (const LineRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        testing::expect_row(evaluate(row.line), row);
+    }
+}
+
+// Quotients and products whose intermediate squares or cross terms leave the double range,
+// while the answer itself does not (or is a real infinity, not a complex one).
+TEST_F(EvaluatorTest, ExtremeMagnitudesKeepTheirAnswer) {
+    const double inf = HUGE_VAL;
+    const LineRow rows[] = {
+        {"5/1e155", 5e-155, 0, 0, 0},      {"1e300/1e10", 1e290, 0, 0, 0},
+        {"1e-200/1e-150", 1e-50, 0, 0, 0}, {"1/1e-200", 1e200, 0, 0, 0},
+        {"1e200/1e200", 1, 0, 0, 0},       {"1/1e-160", 1e160, 0, 0, 0},
+        {"1e400*2", inf, 0, 0, 0},         {"1e400/2", inf, 0, 0, 0},
+        {"1e308*10/10", inf, 0, 0, 0},     {"1/1e-400", 0, 0, 2017, 1},
     };
     for (const LineRow& row : rows) {
         SCOPED_TRACE(row.line);
