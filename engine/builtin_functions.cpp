@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
 
 namespace numora {
@@ -16,7 +17,7 @@ namespace {
 void complex_log(double x, double y, double& re, double& im) {
     // A negative zero y counts as +0, so that log(-1) is PI i rather than -PI i.
     const double angle_y = y == 0.0 ? 0.0 : y;
-    re = 0.5 * std::log(x * x + y * y);
+    re = log_modulus_of(x, y);
     im = std::atan2(angle_y, x);
 }
 
@@ -41,7 +42,7 @@ int complex_modulus(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_result(std::fabs(x), re, im);
     }
-    return real_result(std::sqrt(x * x + y * y), re, im);
+    return real_result(modulus_of(x, y), re, im);
 }
 
 double complex_modulus(double x, double y) {
@@ -96,7 +97,7 @@ int function_sqrt(double x, double y, double& re, double& im) {
         }
         return real_result(std::sqrt(x), re, im);
     }
-    const double r = std::sqrt(x * x + y * y);
+    const double r = modulus_of(x, y);
     const int s = sign_with_tiebreak(y, -x);
     return complex_result(0.5 * std::sqrt(2.0 * (r + x)), s * (0.5 * std::sqrt(2.0 * r - 2.0 * x)),
                           re, im);

@@ -1,6 +1,8 @@
 #include "engine/complex_arithmetic.h"
 
+#include <cfloat>
 #include <cmath>
+#include <numbers>
 
 #include "engine/engine_state.h"
 
@@ -10,7 +12,39 @@ namespace {
 
 constexpr double double_epsilon = 2.220446049250313e-16;  // 2^-52
 
+// The power of two that brings the larger part near 1 when x^2 + y^2 (the sum) has overflowed
+// or underflowed; 0 when the sum can be used as it is.
+int square_sum_scale(double x, double y, double sum) {
+    if ((sum >= DBL_MIN && sum <= DBL_MAX) || !std::isfinite(x) || !std::isfinite(y) ||
+        (x == 0.0 && y == 0.0)) {
+        return 0;
+    }
+    return std::ilogb(std::fmax(std::fabs(x), std::fabs(y))) + 1;
+}
+
 }  // namespace
+
+double modulus_of(double x, double y) {
+    const double sum = x * x + y * y;
+    const int scale = square_sum_scale(x, y, sum);
+    if (scale == 0) {
+        return std::sqrt(sum);
+    }
+    const double xs = std::scalbn(x, -scale);
+    const double ys = std::scalbn(y, -scale);
+    return std::scalbn(std::sqrt(xs * xs + ys * ys), scale);
+}
+
+double log_modulus_of(double x, double y) {
+    const double sum = x * x + y * y;
+    const int scale = square_sum_scale(x, y, sum);
+    if (scale == 0) {
+        return 0.5 * std::log(sum);
+    }
+    const double xs = std::scalbn(x, -scale);
+    const double ys = std::scalbn(y, -scale);
+    return 0.5 * std::log(xs * xs + ys * ys) + scale * std::numbers::ln2;
+}
 
 void clean_roundoff(double p, double q, double& r) {
     // A NaN is an answer, not noise: inf * 0 in a product must not come out as 0.
@@ -110,7 +144,7 @@ int complex_power(double a, double b, double c, double d, double& re, double& im
         im = 0.0;
         return 1;
     }
-    const double log_modulus = 0.5 * std::log(a * a + b * b);
+    const double log_modulus = log_modulus_of(a, b);
     const double angle = std::atan2(b, a);
     const double modulus = std::exp(c * log_modulus - d * angle);
     const double phase = angle * c + log_modulus * d;

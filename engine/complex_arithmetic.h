@@ -6,6 +6,11 @@ namespace numora {
 // left when two nearly equal terms p and q cancel in a sum or difference r.
 void clean_roundoff(double p, double q, double& r);
 
+// sqrt(x^2 + y^2) and 0.5 * ln(x^2 + y^2), also where the squares themselves leave the double
+// range (|z| beyond about 1e154 or below 1e-154); bit for bit the plain formulas elsewhere.
+[[nodiscard]] double modulus_of(double x, double y);
+[[nodiscard]] double log_modulus_of(double x, double y);
+
 // Arithmetic on complex values a + bi (first operand) and c + di (second). Each returns 1, or 0
 // with the error code set and both result parts 0.
 [[nodiscard]] int complex_add(double a, double b, double c, double d, double& re, double& im);

@@ -172,6 +172,40 @@ TEST_F(BuiltinFunctions, ComplexBranchesAgreeWithPrincipalValues) {
     }
 }
 
+// |z| of huge or tiny parts: x^2 + y^2 leaves the double range, |z| and ln|z| do not.
+TEST_F(BuiltinFunctions, ComplexMagnitudesBeyondTheRangeOfTheirSquares) {
+    struct Row {
+        const char* name;
+        std::int32_t code;
+        Complex z;
+        Complex w;  // second argument of the power
+        Complex expected;
+    };
+    const Complex big{3e200, 4e200};
+    const Complex tiny{3e-200, 4e-200};
+    const Row rows[] = {
+        {"abs of huge parts", 222, big, {}, {5e200, 0}},
+        {"abs of tiny parts", 222, tiny, {}, {5e-200, 0}},
+        {"sqrt of huge parts", 221, big, {}, std::sqrt(big)},
+        {"sqrt of tiny parts", 221, tiny, {}, std::sqrt(tiny)},
+        {"log of huge parts", 217, big, {}, std::log(big)},
+        {"log10 of tiny parts", 218, tiny, {}, std::log10(tiny)},
+        {"power of a huge base", op_power, big, {0.5, 0}, std::sqrt(big)},
+        {"power of a tiny base", op_power, tiny, {-0.5, 0}, 1.0 / std::sqrt(tiny)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        engine.complex_mode = 1;
+        const double re_args[] = {row.z.real(), row.w.real()};
+        const double im_args[] = {row.z.imag(), row.w.imag()};
+        double re = 0.0;
+        double im = 0.0;
+        ASSERT_EQ(apply_operation(row.code, re_args, im_args, re, im), 1);
+        EXPECT_NEAR(re, row.expected.real(), 1e-12 * std::abs(row.expected));
+        EXPECT_NEAR(im, row.expected.imag(), 1e-12 * std::abs(row.expected));
+    }
+}
+
 TEST_F(BuiltinFunctions, Atan2ComplexBranchIsTheAtanOfTheQuotient) {
     const Complex x{1, 2};
     const Complex y{3, -1};
