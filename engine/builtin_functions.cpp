@@ -144,8 +144,11 @@ int function_tanh(double x, double y, double& re, double& im) {
     const double cos_y = std::cos(y);
     const double sinh_x = std::sinh(x);
     const double denominator = cos_y * cos_y + sinh_x * sinh_x;
-    return complex_result((std::cosh(x) * sinh_x) / denominator,
-                          (std::sin(y) * cos_y) / denominator, re, im);
+    // Beyond |x| of about 355 sinh^2 x overflows and the real part would be inf / inf; it is
+    // then +-1 to the last bit.
+    const double real =
+        std::isinf(denominator) ? std::copysign(1.0, x) : (std::cosh(x) * sinh_x) / denominator;
+    return complex_result(real, (std::sin(y) * cos_y) / denominator, re, im);
 }
 
 int function_real(double x, double, double& re, double& im) {

@@ -70,8 +70,10 @@ int function_tan(double x, double y, double& re, double& im) {
     const double sinh_y = std::sinh(y);
     const double cos_x = std::cos(x);
     const double denominator = sinh_y * sinh_y + cos_x * cos_x;
-    return complex_result((std::sin(x) * cos_x) / denominator,
-                          (std::cosh(y) * sinh_y) / denominator, re, im);
+    // As for tanh: once sinh^2 y overflows the imaginary part is +-1, not inf / inf.
+    const double imaginary =
+        std::isinf(denominator) ? std::copysign(1.0, y) : (std::cosh(y) * sinh_y) / denominator;
+    return complex_result((std::sin(x) * cos_x) / denominator, imaginary, re, im);
 }
 
 int function_acos(double x, double y, double& re, double& im) {

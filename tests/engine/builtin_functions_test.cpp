@@ -122,6 +122,10 @@ TEST_F(BuiltinFunctions, ComplexBranchEdgeCases) {
         {"abs(3+4i)", 222, 1, deg, {3}, {4}, 5, 0},
         {"abs(-3) in a complex line", 222, 1, deg, {-3}, {0}, 3, 0},
         {"exp(1i*pi)", 219, 1, deg, {0}, {PI}, -1, 1.2246467991473532e-16, 1e-15},
+        {"tanh(400)+0i, whose sinh^2 overflows", 227, 1, deg, {400}, {0}, 1, 0},
+        {"tanh(-400-1i)", 227, 1, deg, {-400}, {-1}, -1, -0.0},
+        {"tan(1+400i), whose sinh^2 overflows", 213, 1, deg, {1}, {400}, 0, 1},
+        {"tan(1-400i)", 213, 1, deg, {1}, {-400}, 0, -1},
     };
     for (const OperationCase& c : cases) {
         check_operation(c);
