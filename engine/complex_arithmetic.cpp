@@ -96,18 +96,20 @@ int complex_divide(double a, double b, double c, double d, double& re, double& i
         set_error_code(2017);
         return 0;
     }
-    if (std::isfinite(c) && std::isfinite(d)) {
-        // c^2 + d^2 and the cross products leave the double range long before the quotient
-        // does (5/1e155 gave 0, 1/1e-200 a division by zero): bring the divisor near 1 first.
-        // Both operands are scaled by the same power of two, so the quotient does not change
-        // and, in range, neither does a single bit of it.
+    double denominator = c * c + d * d;
+    if (std::isfinite(c) && std::isfinite(d) &&
+        !(std::isnormal(denominator) && product_in_range(a, c) && product_in_range(b, d) &&
+          product_in_range(b, c) && product_in_range(a, d))) {
+        // c^2 + d^2 or a cross product has left the double range although the quotient need
+        // not (5/1e155 gave 0, 1/1e-200 a division by zero): bring the divisor near 1 first.
+        // Both operands are scaled by the same power of two, so the quotient stays what it is.
         const int scale = std::ilogb(std::fmax(std::fabs(c), std::fabs(d))) + 1;
         a = std::scalbn(a, -scale);
         b = std::scalbn(b, -scale);
         c = std::scalbn(c, -scale);
         d = std::scalbn(d, -scale);
+        denominator = c * c + d * d;
     }
-    const double denominator = c * c + d * d;
     const double ac = a * c;
     const double bd = b * d;
     const double bc = b * c;

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cmath>
+
 namespace numora {
 
 // Sets r to exactly 0 when max(|p|, |q|) is 0 or |r| < 2.5 * 2^-52 * max(|p|, |q|): the noise
 // left when two nearly equal terms p and q cancel in a sum or difference r.
 void clean_roundoff(double p, double q, double& r);
+
+// Whether u * v neither overflowed nor lost digits to underflow (a zero factor is always fine).
+// A quotient whose divisor's square and cross products are all in range is computed by the
+// plain formula; otherwise its operands are scaled first.
+[[nodiscard]] inline bool product_in_range(double u, double v) {
+    return u == 0.0 || v == 0.0 || std::isnormal(u * v);
+}
 
 // sqrt(x^2 + y^2) and 0.5 * ln(x^2 + y^2), also where the squares themselves leave the double
 // range (|z| beyond about 1e154 or below 1e-154); bit for bit the plain formulas elsewhere.
