@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "cli/commands.h"
+#include "platform/console_platform.h"
 
 namespace {
 
@@ -33,6 +36,9 @@ constexpr char usage_text[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The progress line of integ and root is for someone watching a terminal, not for a log.
+    static numora::ConsolePlatform console(isatty(STDERR_FILENO) == 1);
+    numora::install_platform(console);
     if (argc < 2) {
         std::fputs(usage_text, stderr);
         return exit_usage;
