@@ -17,6 +17,8 @@ struct Subcommand {
 
 constexpr Subcommand subcommands[] = {
     {"eval", numora::cli::run_eval},
+    {"units", numora::cli::run_units},
+    {"convert", numora::cli::run_convert},
 };
 
 constexpr char usage_text[] =
@@ -30,6 +32,14 @@ constexpr char usage_text[] =
     "      --precision N         significant digits, 1 to 15 (default 15)\n"
     "      --e-format            write every number in exponential form\n"
     "      --json                one JSON object per input line\n"
+    "  units\n"
+    "      List the unit catalog, a unit per line: category index, category name, unit index,\n"
+    "      unit name and factor (the unit in the category's base unit), separated by tabs.\n"
+    "  convert [--json] CATEGORY FROM TO VALUE\n"
+    "      Convert VALUE, an expression evaluated in degrees, from one unit to another.\n"
+    "      CATEGORY, FROM and TO are indexes or names as listed by units (letter case and\n"
+    "      surrounding blanks ignored).\n"
+    "      --json                {\"status\":\"ok\",\"value\":V} instead of the answer text\n"
     "\n"
     "Exit status: 0 success, 1 a computation failed, 2 usage error.\n";
 
