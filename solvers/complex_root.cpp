@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/agreeing_digits.h"
+#include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/engine_state.h"
 #include "solvers/root_finding.h"
@@ -14,8 +15,12 @@ constexpr int secant_limit = 3000;
 // doubles around the guess and f(z1) equals f(z0).
 constexpr int step_halving_limit = 3000;
 
+// The modulus as the function abs computes it.
 double modulus(ComplexValue z) {
-    return std::sqrt(z.re * z.re + z.im * z.im);
+    double re = 0.0;
+    double im = 0.0;
+    static_cast<void>(complex_modulus(z.re, z.im, re, im));
+    return re;
 }
 
 bool is_zero(ComplexValue z) {
