@@ -1,12 +1,126 @@
-#include "cli/commands.h"
+#include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/common_options.h"
+#include "cli/json_output.h"
+#include "engine/answer_evaluation.h"
+#include "engine/answer_format.h"
+#include "engine/engine_state.h"
 
 namespace numora::cli {
+namespace {
 
-int run_eval(int, char**) {
-    std::fputs("numora-cli eval: not built yet\n", stderr);
-    return exit_failure;
+constexpr char eval_usage[] =
+    "usage: numora-cli eval [--degrees | --radians] [--precision N] [--e-format] [--json] "
+    "[-e EXPR]...\n";
+
+std::string answer_text(const Answer& answer) {
+    char text[2 * formatted_number_capacity];
+    format_answer(answer, text);
+    return text;
+}
+
+void print_text(const Answer& answer) {
+    switch (answer.status) {
+        case AnswerStatus::value:
+            std::printf("%s\n", answer_text(answer).c_str());
+            break;
+        case AnswerStatus::nothing:
+            std::putchar('\n');
+            break;
+        case AnswerStatus::error:
+            std::printf("error %d at %d: %s\n", static_cast<int>(engine.error.code),
+                        static_cast<int>(engine.error.position), current_error_message());
+            break;
+    }
+}
+
+void print_json(const Answer& answer) {
+    std::string out;
+    switch (answer.status) {
+        case AnswerStatus::value:
+            out = "{\"status\":\"ok\",\"re\":" + json_number(answer.value.re) +
+                  ",\"im\":" + json_number(answer.value.im) +
+                  ",\"complex\":" + (answer.complex ? "true" : "false") +
+                  ",\"text\":" + json_string(answer_text(answer)) + "}";
+            break;
+        case AnswerStatus::nothing:
+            out = "{\"status\":\"empty\"}";
+            break;
+        case AnswerStatus::error:
+            out = "{\"status\":\"error\",\"code\":" + std::to_string(engine.error.code) +
+                  ",\"position\":" + std::to_string(engine.error.position) +
+                  ",\"message\":" + json_string(current_error_message()) + "}";
+            break;
+    }
+    std::printf("%s\n", out.c_str());
+}
+
+// Evaluates one line and prints its answer; returns false when the line failed.
+bool evaluate_and_print(const std::string& line, bool json) {
+    const Answer answer = evaluate_answer(line);
+    json ? print_json(answer) : print_text(answer);
+    std::fflush(stdout);
+    return answer.status != AnswerStatus::error;
+}
+
+}  // namespace
+
+int run_eval(int argc, char** argv) {
+    CommonOptions options;
+    std::vector<std::string> expressions;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-e" && i + 1 < argc) {
+            expressions.emplace_back(argv[++i]);
+            continue;
+        }
+        switch (parse_common_option(argc, argv, i, options)) {
+            case OptionMatch::matched:
+                continue;
+            case OptionMatch::invalid:
+                std::fputs(eval_usage, stderr);
+                return exit_usage;
+            case OptionMatch::not_common:
+                std::fprintf(stderr, "numora-cli eval: unknown argument '%s'\n%s", argv[i],
+                             eval_usage);
+                return exit_usage;
+        }
+    }
+    apply_common_options(options);
+
+    bool all_succeeded = true;
+    if (!expressions.empty()) {
+        for (const std::string& expression : expressions) {
+            all_succeeded &= evaluate_and_print(expression, options.json);
+        }
+        return all_succeeded ? exit_ok : exit_failure;
+    }
+
+    const bool interactive = isatty(STDIN_FILENO) == 1;
+    std::string line;
+    for (;;) {
+        if (interactive) {
+            std::fputs("numora> ", stdout);
+            std::fflush(stdout);
+        }
+        if (!std::getline(std::cin, line)) {
+            break;
+        }
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        all_succeeded &= evaluate_and_print(line, options.json);
+    }
+    if (interactive) {
+        std::putchar('\n');
+    }
+    return all_succeeded ? exit_ok : exit_failure;
 }
 
 }  // namespace numora::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/engine_state.h"
+
+namespace numora::cli {
+
+// The options that every computing subcommand shares.
+struct CommonOptions {
+    TrigMode trig_mode = TrigMode::degrees;
+    int precision = 15;
+    bool e_format = false;
+    bool json = false;
+};
+
+enum class OptionMatch { matched, not_common, invalid };
+
+// Reads the common option at argv[index], advancing index past its value when it takes one.
+// On OptionMatch::invalid a message has been written to standard error.
+[[nodiscard]] OptionMatch parse_common_option(int argc, char** argv, int& index,
+                                              CommonOptions& options);
+
+// Puts the options into the engine's trig mode and the answer format.
+void apply_common_options(const CommonOptions& options);
+
+}  // namespace numora::cli

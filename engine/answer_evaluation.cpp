@@ -1,0 +1,62 @@
+#include "engine/answer_evaluation.h"
+
+#include <cstring>
+
+#include "engine/answer_format.h"
+#include "engine/engine_state.h"
+#include "engine/evaluate_line.h"
+
+namespace numora {
+namespace {
+
+bool is_blank(std::string_view text) {
+    for (char c : text) {
+        if (std::strchr(" \t\n\v\f\r", c) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Answer evaluate_answer(std::string_view text) {
+    prepare_evaluation();
+    Answer answer;
+    if (text.size() > static_cast<std::size_t>(max_expression_length)) {
+        raise_custom_error("Too Many Characters Input", -1);
+        answer.status = AnswerStatus::error;
+        return answer;
+    }
+    if (is_blank(text)) {
+        return answer;
+    }
+    char line[max_expression_length + 1];
+    std::memcpy(line, text.data(), text.size());
+    line[text.size()] = '\0';
+
+    int nothing_evaluated = 0;
+    if (evaluate_line(line, nothing_evaluated) != 0) {
+        answer.status = AnswerStatus::error;
+        return answer;
+    }
+    if (nothing_evaluated == 1) {
+        return answer;
+    }
+    answer.status = AnswerStatus::value;
+    answer.value = engine.last_result;
+    answer.complex = engine.complex_mode == 1 || answer.value.im != 0.0;
+    if (answer.complex) {
+        engine.trig_mode = TrigMode::radians;
+    }
+    return answer;
+}
+
+void format_answer(const Answer& answer, char* out) {
+    format_number(answer.value.re, true, out);
+    if (answer.complex) {
+        append_imaginary_part(answer.value.im, out, true);
+    }
+}
+
+}  // namespace numora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/complex_value.h"
+
+namespace numora {
+
+inline constexpr int max_expression_length = 255;
+
+enum class AnswerStatus { value, nothing, error };
+
+struct Answer {
+    AnswerStatus status = AnswerStatus::nothing;
+    ComplexValue value;
+    // The imaginary part is shown: complex_mode was set or the value has an imaginary part.
+    bool complex = false;
+};
+
+// What the "=" of the main window does with a typed line before it shows anything: resets the
+// error state, refuses a line longer than 255 characters (code -1, position -1, "Too Many
+// Characters Input"), skips a blank line, otherwise evaluates it. A complex answer switches
+// the trig mode to radians for what follows. On AnswerStatus::error, engine.error and
+// current_error_message() describe the failure.
+[[nodiscard]] Answer evaluate_answer(std::string_view text);
+
+// The answer's text as the main window shows it: the trimmed real part, followed by the
+// trimmed imaginary part when the answer is complex. out needs 2 * formatted_number_capacity.
+void format_answer(const Answer& answer, char* out);
+
+}  // namespace numora

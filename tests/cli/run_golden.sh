@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs one golden file through numora-cli: run_golden.sh CLI FILE.
+#   $ ARGS   starts a case: numora-cli's arguments, split as a shell splits them
+#   < TEXT   a line of standard input
+#   > TEXT   an expected line of standard output, in order (">" alone: an empty line)
+#   ? N      the expected exit status (default 0)
+#   # ...    a comment; blank lines end a case
+# A file that yields no case fails.
+set -u
+cli=$1
+file=$2
+cases=0
+failures=0
+args="" stdin="" expected="" status=0 in_case=0 line_no=0 case_line=0
+
+run_case() {
+    [ "$in_case" -eq 1 ] || return 0
+    cases=$((cases + 1))
+    local actual actual_status
+    eval "set -- $args"
+    actual=$(printf '%s' "$stdin" | "$cli" "$@" 2>/dev/null; echo "~$?")
+    actual_status=${actual##*~}
+    actual=${actual%~*}
+    if [ "$actual" != "$expected" ] || [ "$actual_status" != "$status" ]; then
+        failures=$((failures + 1))
+        echo "FAIL $file:$case_line: numora-cli $args"
+        echo "--- expected (exit $status)"; printf '%s' "$expected"
+        echo "--- actual (exit $actual_status)"; printf '%s' "$actual"
+    fi
+    args="" stdin="" expected="" status=0 in_case=0
+}
+
+while IFS= read -r line || [ -n "$line" ]; do
+    line_no=$((line_no + 1))
+    line=${line%$'\r'}
+    case "$line" in
+        '$ '*) run_case; args=${line#'$ '}; in_case=1; case_line=$line_no ;;
+        '< '*) stdin+="${line#'< '}"$'\n' ;;
+        '<') stdin+=$'\n' ;;
+        '> '*) expected+="${line#'> '}"$'\n' ;;
+        '>') expected+=$'\n' ;;
+        '? '*) status=${line#'? '} ;;
+        '#'*) ;;
+        '') run_case ;;
+        *) echo "$file:$line_no: unrecognised line: $line"; exit 1 ;;
+    esac
+done < "$file"
+run_case
+
+echo "$file: $cases cases, $failures failed"
+[ "$cases" -gt 0 ] || { echo "$file: no case found"; exit 1; }
+[ "$failures" -eq 0 ]
