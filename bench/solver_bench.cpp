@@ -1,0 +1,164 @@
+// The matrix toolkit against Eigen's FullPivLU on the same well-conditioned systems: both
+// solve A x = b and invert A, ours in one Gauss-Jordan pass, Eigen by a decomposition followed
+// by solve() and inverse().
+#include <benchmark/benchmark.h>
+
+#include <Eigen/Dense>
+#include <complex>
+#include <random>
+#include <vector>
+
+#include "solvers/matrix.h"
+
+namespace {
+
+using numora::Matrix;
+
+constexpr int system_count = 64;
+
+struct RealSystems {
+    std::vector<Eigen::MatrixXd> a;
+    std::vector<Eigen::VectorXd> b;
+};
+
+struct ComplexSystems {
+    std::vector<Eigen::MatrixXcd> a;
+    std::vector<Eigen::VectorXcd> b;
+};
+
+// Random entries in [-1, 1] with n added on the diagonal.
+RealSystems real_systems(int n) {
+    std::mt19937_64 rng(1000 + n);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    RealSystems s;
+    for (int k = 0; k < system_count; ++k) {
+        Eigen::MatrixXd a(n, n);
+        Eigen::VectorXd b(n);
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                a(i, j) = u(rng) + (i == j ? n : 0);
+            }
+            b(i) = u(rng);
+        }
+        s.a.push_back(a);
+        s.b.push_back(b);
+    }
+    return s;
+}
+
+ComplexSystems complex_systems(int n) {
+    std::mt19937_64 rng(2000 + n);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    ComplexSystems s;
+    for (int k = 0; k < system_count; ++k) {
+        Eigen::MatrixXcd a(n, n);
+        Eigen::VectorXcd b(n);
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                a(i, j) = {u(rng) + (i == j ? n : 0), u(rng)};
+            }
+            b(i) = {u(rng), u(rng)};
+        }
+        s.a.push_back(a);
+        s.b.push_back(b);
+    }
+    return s;
+}
+
+class SolverMatrix {
+  public:
+    SolverMatrix() : m(numora::matrix(0, 5, 0, 6)) {}
+    ~SolverMatrix() { numora::release_matrix(m, 0, 5, 0, 6); }
+    SolverMatrix(const SolverMatrix&) = delete;
+    SolverMatrix& operator=(const SolverMatrix&) = delete;
+    Matrix m;
+};
+
+void numora_real(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const RealSystems s = real_systems(n);
+    SolverMatrix work;
+    int k = 0;
+    for (auto _ : state) {
+        const Eigen::MatrixXd& a = s.a[k];
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                work.m[i][j] = a(i, j);
+            }
+            work.m[i][n] = s.b[k](i);
+        }
+        double condition = 0.0;
+        benchmark::DoNotOptimize(numora::solve_real_system(n, work.m, 1, condition));
+        benchmark::DoNotOptimize(condition);
+        benchmark::ClobberMemory();
+        k = (k + 1) % system_count;
+    }
+}
+
+void eigen_real(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const RealSystems s = real_systems(n);
+    Eigen::VectorXd x(n);
+    Eigen::MatrixXd inverse(n, n);
+    int k = 0;
+    for (auto _ : state) {
+        const Eigen::FullPivLU<Eigen::MatrixXd> lu(s.a[k]);
+        x = lu.solve(s.b[k]);
+        inverse = lu.inverse();
+        benchmark::DoNotOptimize(lu.determinant());
+        benchmark::DoNotOptimize(x.data());
+        benchmark::DoNotOptimize(inverse.data());
+        benchmark::ClobberMemory();
+        k = (k + 1) % system_count;
+    }
+}
+
+void numora_complex(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const ComplexSystems s = complex_systems(n);
+    SolverMatrix re;
+    SolverMatrix im;
+    int k = 0;
+    for (auto _ : state) {
+        const Eigen::MatrixXcd& a = s.a[k];
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                re.m[i][j] = a(i, j).real();
+                im.m[i][j] = a(i, j).imag();
+            }
+            re.m[i][n] = s.b[k](i).real();
+            im.m[i][n] = s.b[k](i).imag();
+        }
+        double det_re = 0.0;
+        double det_im = 0.0;
+        benchmark::DoNotOptimize(numora::solve_complex_system(n, re.m, im.m, 1, det_re, det_im));
+        benchmark::DoNotOptimize(det_re);
+        benchmark::ClobberMemory();
+        k = (k + 1) % system_count;
+    }
+}
+
+void eigen_complex(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const ComplexSystems s = complex_systems(n);
+    Eigen::VectorXcd x(n);
+    Eigen::MatrixXcd inverse(n, n);
+    int k = 0;
+    for (auto _ : state) {
+        const Eigen::FullPivLU<Eigen::MatrixXcd> lu(s.a[k]);
+        x = lu.solve(s.b[k]);
+        inverse = lu.inverse();
+        benchmark::DoNotOptimize(lu.determinant());
+        benchmark::DoNotOptimize(x.data());
+        benchmark::DoNotOptimize(inverse.data());
+        benchmark::ClobberMemory();
+        k = (k + 1) % system_count;
+    }
+}
+
+BENCHMARK(numora_real)->Arg(2)->Arg(4)->Arg(6);
+BENCHMARK(eigen_real)->Arg(2)->Arg(4)->Arg(6);
+BENCHMARK(numora_complex)->Arg(2)->Arg(4)->Arg(6);
+BENCHMARK(eigen_complex)->Arg(2)->Arg(4)->Arg(6);
+
+}  // namespace
