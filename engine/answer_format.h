@@ -11,11 +11,16 @@ struct AnswerFormat {
 
 extern AnswerFormat answer_format;
 
+// Back to the start-up values: precision 15, e_format and small_font off (for tests).
+void reset_answer_format();
+
 inline constexpr int formatted_number_capacity = 32;  // 23 characters at most, and room to spare
 
 // Writes value as text into out (formatted_number_capacity bytes): trimmed drops trailing zeros
 // of the fraction; padded (trimmed false) always shows `precision` digits and a point.
-// Exponents are written as E, a sign and three digits. Independent of the locale.
+// Exponents are written as E, a sign and three digits. Independent of the locale; allocates
+// nothing. NaN and infinities are written NAN, INF and -INF. A precision outside 1..15 counts
+// as the nearest of 1 and 15.
 void format_number(double value, bool trimmed, char* out);
 
 // Appends " + " or " - ", the magnitude of im formatted as by format_number, and "i".

@@ -1,0 +1,180 @@
+// Logarithms, exp, sqrt, abs, fact, the hyperbolic functions and the part-by-part functions.
+#include "engine/builtin_functions.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/function_support.h"
+
+namespace numora {
+
+using namespace function_support;
+
+namespace {
+
+// The complex natural logarithm of a non-zero z.
+void complex_log(double x, double y, double& re, double& im) {
+    // A negative zero y counts as +0, so that log(-1) is PI i rather than -PI i.
+    const double angle_y = y == 0.0 ? 0.0 : y;
+    re = 0.5 * std::log(x * x + y * y);
+    im = std::atan2(angle_y, x);
+}
+
+}  // namespace
+
+int sign_with_tiebreak(double p, double q) {
+    if (p == 0.0 && q == 0.0) {
+        return 0;
+    }
+    if (p > 0.0 || (p == 0.0 && q > 0.0)) {
+        return 1;
+    }
+    return -1;
+}
+
+double truncate_to_integer(double v) {
+    // Adding +0 turns the -0 of int(-0.5) into the 0 the user expects.
+    return std::trunc(v) + 0.0;
+}
+
+int complex_modulus(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        return real_result(std::fabs(x), re, im);
+    }
+    return real_result(std::sqrt(x * x + y * y), re, im);
+}
+
+double complex_modulus(double x, double y) {
+    double re = 0.0;
+    double im = 0.0;
+    (void)complex_modulus(x, y, re, im);
+    return re;
+}
+
+int function_log(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        if (x <= 0.0) {
+            return fail(2112, re, im);
+        }
+        return real_result(std::log(x), re, im);
+    }
+    if (x == 0.0 && y == 0.0) {
+        return fail(2113, re, im);
+    }
+    complex_log(x, y, re, im);
+    return 1;
+}
+
+int function_log10(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        if (x <= 0.0) {
+            return fail(2114, re, im);
+        }
+        return real_result(std::log10(x), re, im);
+    }
+    if (x == 0.0 && y == 0.0) {
+        return fail(2115, re, im);
+    }
+    complex_log(x, y, re, im);
+    re /= std::numbers::ln10;
+    im /= std::numbers::ln10;
+    return 1;
+}
+
+int function_exp(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        return real_result(std::exp(x), re, im);
+    }
+    const double magnitude = std::exp(x);
+    return complex_result(magnitude * std::cos(y), magnitude * std::sin(y), re, im);
+}
+
+int function_sqrt(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        if (x < 0.0) {
+            return fail(2116, re, im);
+        }
+        return real_result(std::sqrt(x), re, im);
+    }
+    const double r = std::sqrt(x * x + y * y);
+    const int s = sign_with_tiebreak(y, -x);
+    return complex_result(0.5 * std::sqrt(2.0 * (r + x)), s * (0.5 * std::sqrt(2.0 * r - 2.0 * x)),
+                          re, im);
+}
+
+int function_fact(double x, double y, double& re, double& im) {
+    if (x - truncate_to_integer(x) != 0.0) {
+        return fail(2117, re, im);
+    }
+    if (x < 0.0) {
+        return fail(2118, re, im);
+    }
+    if (y != 0.0) {
+        return fail(2119, re, im);
+    }
+    // Every whole number is accepted, so stop once the product has overflowed: fact(1e15)
+    // must not take 1e15 steps to say inf.
+    double product = 1.0;
+    while (x > 0.0 && !std::isinf(product)) {
+        product *= x;
+        x -= 1.0;
+    }
+    return real_result(product, re, im);
+}
+
+int function_cosh(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        return real_result(std::cosh(x), re, im);
+    }
+    return complex_result(std::cosh(x) * std::cos(y), std::sinh(x) * std::sin(y), re, im);
+}
+
+int function_sinh(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        return real_result(std::sinh(x), re, im);
+    }
+    return complex_result(std::sinh(x) * std::cos(y), std::cosh(x) * std::sin(y), re, im);
+}
+
+int function_tanh(double x, double y, double& re, double& im) {
+    if (!complex_branch(y)) {
+        return real_result(std::tanh(x), re, im);
+    }
+    const double cos_y = std::cos(y);
+    const double sinh_x = std::sinh(x);
+    const double denominator = cos_y * cos_y + sinh_x * sinh_x;
+    return complex_result((std::cosh(x) * sinh_x) / denominator,
+                          (std::sin(y) * cos_y) / denominator, re, im);
+}
+
+int function_real(double x, double, double& re, double& im) {
+    return real_result(x, re, im);
+}
+
+int function_imag(double, double y, double& re, double& im) {
+    return real_result(y, re, im);
+}
+
+int function_conjg(double x, double y, double& re, double& im) {
+    return complex_result(x, -y, re, im);
+}
+
+int function_nint(double x, double y, double& re, double& im) {
+    // std::round rounds halves away from zero exactly; v + 0.5 would round 0.49999999999999994
+    // up. The +0 keeps nint(-0.3) from showing as -0.
+    return complex_result(std::round(x) + 0.0, std::round(y) + 0.0, re, im);
+}
+
+int function_floor(double x, double y, double& re, double& im) {
+    return complex_result(std::floor(x), std::floor(y), re, im);
+}
+
+int function_ceil(double x, double y, double& re, double& im) {
+    return complex_result(std::ceil(x), std::ceil(y), re, im);
+}
+
+int function_int(double x, double y, double& re, double& im) {
+    return complex_result(truncate_to_integer(x), truncate_to_integer(y), re, im);
+}
+
+}  // namespace numora

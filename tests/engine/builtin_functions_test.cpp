@@ -1,0 +1,292 @@
+#include "engine/builtin_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "tests/engine/engine_math_fixture.h"
+
+namespace numora::testing {
+namespace {
+
+using BuiltinFunctions = EngineMath;
+using Complex = std::complex<double>;
+
+TEST_F(BuiltinFunctions, RealBranchesInDegreesAndRadians) {
+    const OperationCase cases[] = {
+        {"sin(30) deg", 212, 0, deg, {30}, {}, 0.5, 0, 1e-15},
+        {"sin(pi/6) rad", 212, 0, rad, {PI / 6}, {}, 0.5, 0, 1e-15},
+        {"cos(60) deg", 211, 0, deg, {60}, {}, 0.5, 0, 1e-15},
+        {"cos(90) deg is a tiny non-zero", 211, 0, deg, {90}, {}, 6.123233995736766e-17, 0},
+        {"cos(1) rad", 211, 0, rad, {1}, {}, std::cos(1.0), 0},
+        {"tan(45) deg", 213, 0, deg, {45}, {}, 1, 0, 1e-15},
+        {"tan(1) rad", 213, 0, rad, {1}, {}, std::tan(1.0), 0},
+        {"acos(0) deg", 214, 0, deg, {0}, {}, 90, 0},
+        {"acos(0.5) rad", 214, 0, rad, {0.5}, {}, std::acos(0.5), 0},
+        {"asin(0.5) deg", 215, 0, deg, {0.5}, {}, 30, 0, 1e-15},
+        {"asin(-1) rad", 215, 0, rad, {-1}, {}, -PI / 2, 0},
+        {"atan(1) deg", 216, 0, deg, {1}, {}, 45, 0},
+        {"atan(1) rad", 216, 0, rad, {1}, {}, PI / 4, 0},
+        {"atan2(1,1) deg", 220, 0, deg, {1, 1}, {}, 45, 0},
+        {"atan2(1,0) deg", 220, 0, deg, {1, 0}, {}, 90, 0},
+        {"atan2(1,-1) deg", 220, 0, deg, {1, -1}, {}, 135, 0},
+        {"atan2(-1,-1) rad", 220, 0, rad, {-1, -1}, {}, -3 * PI / 4, 0},
+        {"log(e)", 217, 0, deg, {std::numbers::e}, {}, 1, 0},
+        {"ln(10)", 238, 0, deg, {10}, {}, std::numbers::ln10, 0},
+        {"log10(1000)", 218, 0, deg, {1000}, {}, 3, 0},
+        {"exp(1)", 219, 0, deg, {1}, {}, std::numbers::e, 0},
+        {"sqrt(2)", 221, 0, deg, {2}, {}, std::numbers::sqrt2, 0},
+        {"abs(-3)", 222, 0, deg, {-3}, {}, 3, 0},
+        {"hyperbolic functions never convert: cosh", 225, 0, deg, {1}, {}, std::cosh(1.0), 0},
+        {"sinh", 226, 0, deg, {1}, {}, std::sinh(1.0), 0},
+        {"tanh", 227, 0, deg, {1}, {}, std::tanh(1.0), 0},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+TEST_F(BuiltinFunctions, DomainErrors) {
+    const OperationCase cases[] = {
+        {"acos(2)", 214, 0, deg, {2}, {}, 0, 0, 0, 2110},
+        {"acos(-1.5)", 214, 0, rad, {-1.5}, {}, 0, 0, 0, 2110},
+        {"asin(2)", 215, 0, deg, {2}, {}, 0, 0, 0, 2111},
+        {"log(-1)", 217, 0, deg, {-1}, {}, 0, 0, 0, 2112},
+        {"log(0)", 217, 0, deg, {0}, {}, 0, 0, 0, 2112},
+        {"ln(0)", 238, 0, deg, {0}, {}, 0, 0, 0, 2112},
+        {"log(0+0i)", 217, 1, deg, {0}, {0}, 0, 0, 0, 2113},
+        {"log10(0)", 218, 0, deg, {0}, {}, 0, 0, 0, 2114},
+        {"log10(0+0i)", 218, 1, deg, {0}, {0}, 0, 0, 0, 2115},
+        {"sqrt(-4)", 221, 0, deg, {-4}, {}, 0, 0, 0, 2116},
+        {"fact(2.5)", 224, 0, deg, {2.5}, {}, 0, 0, 0, 2117},
+        {"fact(-1)", 224, 0, deg, {-1}, {}, 0, 0, 0, 2118},
+        {"fact(3+1i)", 224, 1, deg, {3}, {1}, 0, 0, 0, 2119},
+        {"fact(NaN)", 224, 0, deg, {nan}, {}, 0, 0, 0, 2117},
+        {"pmt(1i,0.01,12)", 228, 1, deg, {0, 0.01, 12}, {1, 0, 0}, 0, 0, 0, 2120},
+        {"fv with complex n", 229, 1, deg, {100, 0.01, 12, 0}, {0, 0, 2, 0}, 0, 0, 0, 2121},
+        {"fv with complex pv", 229, 1, deg, {100, 0.01, 12, 0}, {0, 0, 0, 1}, 0, 0, 0, 2121},
+        {"pv with complex r", 230, 1, deg, {100, 0.01, 12}, {0, 1, 0}, 0, 0, 0, 2122},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+// In a line such as sqrt(-4)+0i the lexer sets complex_mode and the sign makes the argument
+// -(4+0i) = -4 - 0i; the imaginary parts below carry that -0.
+TEST_F(BuiltinFunctions, ComplexBranchEdgeCases) {
+    const OperationCase cases[] = {
+        {"sqrt(-4)+0i is +2i", 221, 1, deg, {-4}, {-0.0}, 0, 2},
+        {"sqrt(-4) with 1i in the line", 221, 1, deg, {-4}, {0}, 0, 2},
+        {"sqrt(-4-1e-300i) takes the lower root", 221, 0, deg, {-4}, {-1e-300}, 0, -2, 1e-15},
+        {"log(-1)+0i is PI i", 217, 1, deg, {-1}, {-0.0}, 0, PI},
+        {"ln(-1)+0i is PI i", 238, 1, deg, {-1}, {-0.0}, 0, PI},
+        {"log10(-10)+0i", 218, 1, deg, {-10}, {-0.0}, 1, PI / std::numbers::ln10, 1e-15},
+        {"acos(2)+0i", 214, 1, deg, {2}, {0}, 0, 1.3169578969248166, 1e-15},
+        {"asin(2)+0i", 215, 1, deg, {2}, {0}, PI / 2, -1.3169578969248166, 1e-15},
+        {"acos(-3.48)+0i stays a number",
+         214,
+         1,
+         deg,
+         {-3.48},
+         {-0.0},
+         PI,
+         -1.9188658207170435,
+         1e-15},
+        {"asin(-3.48)+0i stays a number",
+         215,
+         1,
+         deg,
+         {-3.48},
+         {-0.0},
+         -PI / 2,
+         1.9188658207170435,
+         1e-15},
+        {"atan(0+2i)", 216, 1, deg, {0}, {2}, PI / 2, 0.5493061443340549, 1e-15},
+        {"atan(-0+2i) takes +0", 216, 1, deg, {-0.0}, {2}, PI / 2, 0.5493061443340549, 1e-15},
+        {"atan2(1,0)+0i is PI/2 in radians", 220, 1, deg, {1, 0}, {0, 0}, PI / 2, 0},
+        {"atan2(2,1)+0i is atan(2) in radians",
+         220,
+         1,
+         deg,
+         {2, 1},
+         {0, 0},
+         std::atan(2.0),
+         0,
+         1e-15},
+        {"atan2 of a zero complex Y", 220, 1, rad, {3, 0}, {4, -0.0}, PI / 2, 0},
+        {"sin(30)+0i works in radians", 212, 1, deg, {30}, {0}, std::sin(30.0), 0},
+        {"cos(0+1i)", 211, 1, deg, {0}, {1}, std::cosh(1.0), -0.0},
+        {"abs(3+4i)", 222, 1, deg, {3}, {4}, 5, 0},
+        {"abs(-3) in a complex line", 222, 1, deg, {-3}, {0}, 3, 0},
+        {"exp(1i*pi)", 219, 1, deg, {0}, {PI}, -1, 1.2246467991473532e-16, 1e-15},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+TEST_F(BuiltinFunctions, ComplexBranchesAgreeWithPrincipalValues) {
+    struct Function {
+        std::int32_t code;
+        const char* name;
+        Complex (*reference)(const Complex&);
+    };
+    const Function functions[] = {
+        {211, "cos", [](const Complex& z) { return std::cos(z); }},
+        {212, "sin", [](const Complex& z) { return std::sin(z); }},
+        {213, "tan", [](const Complex& z) { return std::tan(z); }},
+        {214, "acos", [](const Complex& z) { return std::acos(z); }},
+        {215, "asin", [](const Complex& z) { return std::asin(z); }},
+        {216, "atan", [](const Complex& z) { return std::atan(z); }},
+        {217, "log", [](const Complex& z) { return std::log(z); }},
+        {238, "ln", [](const Complex& z) { return std::log(z); }},
+        {218, "log10", [](const Complex& z) { return std::log10(z); }},
+        {219, "exp", [](const Complex& z) { return std::exp(z); }},
+        {221, "sqrt", [](const Complex& z) { return std::sqrt(z); }},
+        {225, "cosh", [](const Complex& z) { return std::cosh(z); }},
+        {226, "sinh", [](const Complex& z) { return std::sinh(z); }},
+        {227, "tanh", [](const Complex& z) { return std::tanh(z); }},
+    };
+    const Complex points[] = {{0.5, 0.5}, {2, -1}, {-3, 0.25}, {-0.7, -1.3}};
+    for (const Function& f : functions) {
+        for (const Complex& z : points) {
+            for (const TrigMode mode : {deg, rad}) {
+                const Complex expected = f.reference(z);
+                const std::string name = std::string(f.name) + " at " + std::to_string(z.real()) +
+                                         (z.imag() < 0 ? "" : "+") + std::to_string(z.imag()) +
+                                         "i" + (mode == deg ? " deg" : " rad");
+                check_operation({name.c_str(),
+                                 f.code,
+                                 0,
+                                 mode,
+                                 {z.real()},
+                                 {z.imag()},
+                                 expected.real(),
+                                 expected.imag(),
+                                 1e-13});
+            }
+        }
+    }
+}
+
+TEST_F(BuiltinFunctions, Atan2ComplexBranchIsTheAtanOfTheQuotient) {
+    const Complex x{1, 2};
+    const Complex y{3, -1};
+    const Complex expected = std::atan(x / y);
+    check_operation({"atan2(1+2i,3-1i)",
+                     220,
+                     1,
+                     deg,
+                     {1, 3},
+                     {2, -1},
+                     expected.real(),
+                     expected.imag(),
+                     1e-14});
+}
+
+TEST_F(BuiltinFunctions, FactorialAndWholeNumbers) {
+    const OperationCase cases[] = {
+        {"fact(5)", 224, 0, deg, {5}, {}, 120, 0},
+        {"fact(0)", 224, 0, deg, {0}, {}, 1, 0},
+        {"fact(5) in a complex line", 224, 1, deg, {5}, {0}, 120, 0},
+        {"fact(170) is finite", 224, 0, deg, {170}, {}, 7.257415615307994e306, 0, 1e-14},
+        {"fact(171) overflows", 224, 0, deg, {171}, {}, inf, 0},
+        {"fact(1e15) answers at once", 224, 0, deg, {1e15}, {}, inf, 0},
+        {"nint(2.5)", 234, 0, deg, {2.5}, {}, 3, 0},
+        {"nint(-2.5)", 234, 0, deg, {-2.5}, {}, -3, 0},
+        {"nint(0)", 234, 0, deg, {0}, {}, 0, 0},
+        {"nint(0.49999999999999994)", 234, 0, deg, {0.49999999999999994}, {}, 0, 0},
+        {"nint(5e9)", 234, 0, deg, {5e9}, {}, 5e9, 0},
+        {"nint(2.5-3.5i) rounds both parts", 234, 1, deg, {2.5}, {-3.5}, 3, -4},
+        {"nint(NaN)", 234, 0, deg, {nan}, {}, nan, 0},
+        {"int(-2.7)", 237, 0, deg, {-2.7}, {}, -2, 0},
+        {"int(3000000000)", 237, 0, deg, {3000000000.0}, {}, 3000000000.0, 0},
+        {"int(-1e300)", 237, 0, deg, {-1e300}, {}, -1e300, 0},
+        {"int(1.9+2.9i)", 237, 1, deg, {1.9}, {2.9}, 1, 2},
+        {"int(NaN)", 237, 0, deg, {nan}, {}, nan, 0},
+        {"floor(-2.5)", 235, 0, deg, {-2.5}, {}, -3, 0},
+        {"floor(1.5+2.5i)", 235, 1, deg, {1.5}, {2.5}, 1, 2},
+        {"ceil(-2.5)", 236, 0, deg, {-2.5}, {}, -2, 0},
+        {"ceil(1.5-2.5i)", 236, 1, deg, {1.5}, {-2.5}, 2, -2},
+        {"real(3+4i)", 231, 1, deg, {3}, {4}, 3, 0},
+        {"imag(3+4i)", 232, 1, deg, {3}, {4}, 4, 0},
+        {"imag(3)", 232, 0, deg, {3}, {}, 0, 0},
+        {"conjg(3+4i)", 233, 1, deg, {3}, {4}, 3, -4},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+TEST_F(BuiltinFunctions, WholeNumberResultsAreNeverNegativeZero) {
+    double re = 1.0;
+    double im = 1.0;
+    ASSERT_EQ(function_int(-0.5, -0.2, re, im), 1);
+    EXPECT_FALSE(std::signbit(re));
+    EXPECT_FALSE(std::signbit(im));
+    ASSERT_EQ(function_nint(-0.3, -0.0, re, im), 1);
+    EXPECT_FALSE(std::signbit(re));
+    EXPECT_FALSE(std::signbit(im));
+}
+
+TEST_F(BuiltinFunctions, FinancialFunctions) {
+    const double x = std::pow(1.01, 12.0);
+    const double pmt = 88.84878867834166;
+    const OperationCase cases[] = {
+        {"pmt(1000,0.01,12)", 228, 0, deg, {1000, 0.01, 12}, {}, pmt, 0, 1e-14},
+        {"pmt(1000,0.01+0i,12)", 228, 1, deg, {1000, 0.01, 12}, {0, 0, 0}, pmt, 0, 1e-14},
+        {"pmt with r = 0 is not guarded", 228, 0, deg, {1000, 0, 12}, {}, nan, 0},
+        {"fv(100,0.01,12,0)", 229, 0, deg, {100, 0.01, 12, 0}, {}, (x - 1) * 1e4, 0, 1e-14},
+        {"fv(100,0.01,12,500)",
+         229,
+         0,
+         deg,
+         {100, 0.01, 12, 500},
+         {},
+         (x - 1) * 1e4 + 500 * x,
+         0,
+         1e-14},
+        {"pv(100,0.01,12)", 230, 0, deg, {100, 0.01, 12}, {}, 100 * (x - 1) / (x * 0.01), 0, 1e-14},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+TEST_F(BuiltinFunctions, FinancialPeriodsAreWholeNumbers) {
+    const double im[max_operands] = {};
+    const double twelve[max_operands] = {1000, 0.01, 12};
+    const double twelve_and_a_bit[max_operands] = {1000, 0.01, 12.9};
+    double whole = 0.0, truncated = 0.0, ignored = 0.0;
+    ASSERT_EQ(function_pmt(twelve, im, whole, ignored), 1);
+    ASSERT_EQ(function_pmt(twelve_and_a_bit, im, truncated, ignored), 1);
+    EXPECT_EQ(truncated, whole);
+    ASSERT_EQ(function_pv(twelve, im, whole, ignored), 1);
+    ASSERT_EQ(function_pv(twelve_and_a_bit, im, truncated, ignored), 1);
+    EXPECT_EQ(truncated, whole);
+}
+
+TEST_F(BuiltinFunctions, SignWithTiebreak) {
+    struct Case {
+        double p;
+        double q;
+        int expected;
+    };
+    const Case cases[] = {{0, 0, 0},    {-0.0, 0, 0}, {2, -5, 1},  {0, 2, 1},
+                          {-0.0, 2, 1}, {0, -2, -1},  {-1, 5, -1}, {nan, 1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "p=" << c.p << " q=" << c.q);
+        EXPECT_EQ(sign_with_tiebreak(c.p, c.q), c.expected);
+    }
+}
+
+TEST_F(BuiltinFunctions, ModulusAsAPlainValue) {
+    EXPECT_EQ(complex_modulus(3.0, -4.0), 5.0);
+    EXPECT_EQ(complex_modulus(-2.0, 0.0), 2.0);
+}
+
+}  // namespace
+}  // namespace numora::testing

@@ -1,0 +1,148 @@
+#include "engine/complex_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/engine/engine_math_fixture.h"
+
+namespace numora::testing {
+namespace {
+
+using ComplexArithmetic = EngineMath;
+
+struct RoundoffCase {
+    const char* name;
+    double p;
+    double q;
+    double r;
+    double expected;
+};
+
+TEST_F(ComplexArithmetic, CleanRoundoffZeroesOnlyCancellationNoise) {
+    const double limit = 2.5 * 2.220446049250313e-16;
+    const RoundoffCase cases[] = {
+        {"both terms zero", 0.0, 0.0, 3.0, 0.0},
+        {"noise of a cancellation", 0.30000000000000004, 0.3, 5.551115123125783e-17, 0.0},
+        {"noise scaled by the larger term", 1e10, -3.0, 1e-6, 0.0},
+        {"just below the limit", 1.0, 0.5, limit * 0.99, 0.0},
+        {"at the limit stays", 1.0, 0.5, limit, limit},
+        {"a real difference stays", 1.0, 0.25, 0.75, 0.75},
+        {"negative noise", -2.0, 2.0, -1e-16, 0.0},
+        {"a NaN stays", nan, 0.0, nan, nan},
+        {"an infinity stays", inf, 1.0, inf, inf},
+    };
+    for (const RoundoffCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        double r = c.r;
+        clean_roundoff(c.p, c.q, r);
+        EXPECT_PRED3(matches, r, c.expected, 0.0);
+    }
+}
+
+TEST_F(ComplexArithmetic, OperatorsFollowTheirFormulas) {
+    const double three_tenths = 0.1 * 3.0;  // 0.30000000000000004
+    const OperationCase cases[] = {
+        {"add", op_add, 0, deg, {1.5, -2}, {2, 0.5}, -0.5, 2.5},
+        {"add is never cleaned",
+         op_add,
+         0,
+         deg,
+         {three_tenths, -0.3},
+         {},
+         5.551115123125783e-17,
+         0},
+        {"subtract", op_subtract, 0, deg, {1, 4}, {2, -3}, -3, 5},
+        {"subtract is never cleaned",
+         op_subtract,
+         0,
+         deg,
+         {three_tenths, 0.3},
+         {},
+         5.551115123125783e-17,
+         0},
+        {"multiply", op_multiply, 0, deg, {1, 3}, {2, 4}, -5, 10},
+        {"1i*1i is exactly -1", op_multiply, 1, deg, {0, 0}, {1, 1}, -1, 0},
+        {"multiply cleans the real part",
+         op_multiply,
+         1,
+         deg,
+         {three_tenths, 1},
+         {0.3, 1},
+         0,
+         0.6000000000000001},
+        {"(inf+1i)*0 keeps its NaN", op_multiply, 1, deg, {inf, 0}, {1, 0}, nan, nan},
+        {"divide", op_divide, 0, deg, {1, 3}, {2, 4}, 0.44, 0.08, 1e-15},
+        {"divide by itself", op_divide, 1, deg, {1, 1}, {1, 1}, 1, 0},
+        {"divide real", op_divide, 0, deg, {6, 2}, {}, 3, 0},
+        {"1/0", op_divide, 0, deg, {1, 0}, {}, 0, 0, 0, 2017},
+        {"(1+1i)/(0i)", op_divide, 1, deg, {1, 0}, {1, 0}, 0, 0, 0, 2017},
+        {"divisor whose square underflows", op_divide, 0, deg, {1, 1e-200}, {}, 0, 0, 0, 2017},
+        {"negate", op_negate, 0, deg, {2}, {-3}, -2, 3},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+TEST_F(ComplexArithmetic, NegationFlipsTheSignOfZero) {
+    double re = 0.0;
+    double im = 0.0;
+    ASSERT_EQ(complex_negate(4.0, 0.0, re, im), 1);
+    EXPECT_EQ(re, -4.0);
+    EXPECT_TRUE(std::signbit(im));
+}
+
+TEST_F(ComplexArithmetic, PowerTakesTheRealBranchOnlyForARealLine) {
+    const OperationCase cases[] = {
+        {"2^3", op_power, 0, deg, {2, 3}, {}, 8, 0},
+        {"2^0.5", op_power, 0, deg, {2, 0.5}, {}, std::sqrt(2.0), 0},
+        {"pow(-8,1/3) is NaN", 223, 0, deg, {-8, 1.0 / 3.0}, {}, nan, 0},
+        {"0^-1 is inf without an error", op_power, 0, deg, {0, -1}, {}, inf, 0},
+        {"pow(0,0) real", 223, 0, deg, {0, 0}, {}, 1, 0},
+        {"pow(0,0)+0i", 223, 1, deg, {0, 0}, {}, 0, 0},
+        {"2^3 in a complex line", op_power, 1, deg, {2, 3}, {}, 8, 0, 1e-15},
+        {"(1i)^2 keeps its residue",
+         op_power,
+         1,
+         deg,
+         {0, 2},
+         {1, 0},
+         -1,
+         1.2246467991473532e-16,
+         1e-15},
+        {"imaginary base takes the complex branch",
+         op_power,
+         0,
+         deg,
+         {0, 2},
+         {1, 0},
+         -1,
+         1.2246467991473532e-16,
+         1e-15},
+        {"pow(-8,1/3)+0i",
+         223,
+         1,
+         deg,
+         {-8, 1.0 / 3.0},
+         {-0.0, 0},
+         1.0000000000000002,
+         -1.7320508075688772,
+         1e-15},
+        {"(1+1i)^(1i)",
+         op_power,
+         1,
+         deg,
+         {1, 0},
+         {1, 1},
+         0.4288290062943679,
+         0.1548717524642468,
+         1e-14},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+}  // namespace
+}  // namespace numora::testing

@@ -1,0 +1,67 @@
+#include "engine/operations.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/engine_math_fixture.h"
+#include "tests/support/allocation_counter.h"
+
+namespace numora::testing {
+namespace {
+
+using Operations = EngineMath;
+
+TEST_F(Operations, UnknownCodesReturnMinusOneAndSetNoError) {
+    const double re[max_operands] = {1, 2, 3, 4, 5};
+    const double im[max_operands] = {};
+    for (const std::int32_t code : {0, 6, 7, 8, 10, 200, 210, 239, 400, 420, -1}) {
+        SCOPED_TRACE(code);
+        engine.error.code = 2001;
+        double result_re = 7.0;
+        double result_im = 7.0;
+        EXPECT_EQ(apply_operation(code, re, im, result_re, result_im), -1);
+        EXPECT_EQ(engine.error.code, 2001);
+    }
+}
+
+TEST_F(Operations, EveryBuiltInCodeIsKnown) {
+    const double re[max_operands] = {0.5, 0.25, 3, 0.5, 0};
+    const double im[max_operands] = {};
+    for (std::int32_t code = 211; code <= 238; ++code) {
+        SCOPED_TRACE(code);
+        double result_re = 0.0;
+        double result_im = 0.0;
+        EXPECT_NE(apply_operation(code, re, im, result_re, result_im), -1);
+    }
+}
+
+TEST_F(Operations, LogAndLnAndPowAndCaretAgree) {
+    const double re[max_operands] = {2.5, 1.5};
+    const double im[max_operands] = {};
+    double log_re = 0.0, log_im = 0.0, ln_re = 0.0, ln_im = 0.0;
+    ASSERT_EQ(apply_operation(217, re, im, log_re, log_im), 1);
+    ASSERT_EQ(apply_operation(238, re, im, ln_re, ln_im), 1);
+    EXPECT_EQ(log_re, ln_re);
+    double pow_re = 0.0, pow_im = 0.0, caret_re = 0.0, caret_im = 0.0;
+    ASSERT_EQ(apply_operation(223, re, im, pow_re, pow_im), 1);
+    ASSERT_EQ(apply_operation(op_power, re, im, caret_re, caret_im), 1);
+    EXPECT_EQ(pow_re, caret_re);
+    EXPECT_EQ(pow_re, std::pow(2.5, 1.5));
+}
+
+TEST_F(Operations, NothingIsAllocated) {
+    const double re[max_operands] = {-0.5, 0.25, 3, 0.5, 2};
+    const double im[max_operands] = {0.5, -1, 0, 0, 0};
+    double result_re = 0.0;
+    double result_im = 0.0;
+    const std::size_t before = allocation_count();
+    for (const int mode : {0, 1}) {
+        engine.complex_mode = mode;
+        for (std::int32_t code = 1; code <= 238; ++code) {
+            (void)apply_operation(code, re, im, result_re, result_im);
+        }
+    }
+    EXPECT_EQ(allocation_count(), before);
+}
+
+}  // namespace
+}  // namespace numora::testing
