@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/builtin_functions.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "platform/message_boxes.h"
 #include "solvers/input_error_status.h"
 #include "solvers/is_blank_text.h"
 #include "solvers/linear_system_cells.h"
-#include "solvers/modulus.h"
 
 namespace numora {
 
@@ -164,7 +164,7 @@ LinearSolveOutcome solve_linear_system(LinearSystemWindow& window, int n) {
 
     LinearSolution s{n, complex, m.entered_re, m.entered_im, m.working_re, m.working_im, {}, 0.0};
     solve_matrices(s);
-    if (modulus(s.determinant.re, s.determinant.im) == 0.0) {
+    if (complex_modulus(s.determinant.re, s.determinant.im) == 0.0) {
         show_error_box(window.owner(), "The matrix is singular or is ill-conditioned!", "Error");
         return LinearSolveOutcome::singular;
     }

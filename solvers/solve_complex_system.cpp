@@ -1,11 +1,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/complex_value.h"
 #include "solvers/elimination_steps.h"
 #include "solvers/matrix.h"
-#include "solvers/modulus.h"
 
 namespace numora {
 namespace {
@@ -26,7 +26,7 @@ ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
         const int r = perm.row[i];
         for (int j = k; j < n; ++j) {
             const int c = perm.col[j];
-            const double v = modulus(a.re[r][c], a.im[r][c]);
+            const double v = complex_modulus(a.re[r][c], a.im[r][c]);
             if (v > best_modulus) {
                 best = {a.re[r][c], a.im[r][c]};
                 best_modulus = v;
@@ -125,7 +125,7 @@ double solve_complex_system(int n, Matrix re, Matrix im, int augmented, double& 
     ComplexValue determinant{1.0, 0.0};
     for (int k = 0; k < n; ++k) {
         const ComplexValue p = find_pivot(n, k, a, perm);
-        if (modulus(p.re, p.im) <= tolerance) {
+        if (complex_modulus(p.re, p.im) <= tolerance) {
             return singular_exit(determinant_re, determinant_im);
         }
         const ComplexValue before = determinant;

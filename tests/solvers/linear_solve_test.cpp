@@ -44,15 +44,6 @@ class LinearSolve : public ::testing::Test {
     FakeLinearWindow window;
 };
 
-bool format_rules_present() {
-    char text[formatted_number_capacity];
-    const AnswerFormat saved = answer_format;
-    answer_format.precision = 6;
-    format_number(1.0, false, text);
-    answer_format = saved;
-    return std::strcmp(text, "1.00000") == 0;
-}
-
 TEST(IsBlankText, EmptyAndWhiteSpaceOnly) {
     EXPECT_TRUE(is_blank_text(""));
     EXPECT_TRUE(is_blank_text(" \t \r\n"));
@@ -151,9 +142,6 @@ TEST_F(LinearSolve, SingularSystemShowsNoResults) {
 }
 
 TEST_F(LinearSolve, ExampleTextsAtPrecisionSix) {
-    if (!format_rules_present()) {
-        GTEST_SKIP() << "needs the answer formatting rules";
-    }
     answer_format.precision = 6;
     fill_example();
     EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
@@ -169,9 +157,6 @@ TEST_F(LinearSolve, ExampleTextsAtPrecisionSix) {
 }
 
 TEST_F(LinearSolve, ExampleTextsInEFormat) {
-    if (!format_rules_present()) {
-        GTEST_SKIP() << "needs the answer formatting rules";
-    }
     answer_format.precision = 6;
     answer_format.e_format = true;
     fill_example();
@@ -222,9 +207,6 @@ TEST_F(LinearSolve, GridCellsHaveTheirWidthAtEveryPrecision) {
     window.a[1][1] = "-4e10";
     window.b[0] = "5";
     window.b[1] = "6";
-    if (!format_rules_present()) {
-        GTEST_SKIP() << "needs the answer formatting rules";
-    }
     for (const bool e_format : {false, true}) {
         for (int p = 1; p <= 15; ++p) {
             answer_format.precision = p;
