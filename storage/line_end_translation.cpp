@@ -1,0 +1,131 @@
+#include "storage/line_end_translation.h"
+
+#include <cstring>
+
+namespace numora {
+namespace {
+
+constexpr int line_feed = 0x0A;
+constexpr int carriage_return = 0x0D;
+
+}  // namespace
+
+int TranslatedReader::next() {
+    if (buffer_ == nullptr) {
+        return -1;
+    }
+    using traits = std::streambuf::traits_type;
+    const traits::int_type got = buffer_->sbumpc();
+    if (traits::eq_int_type(got, traits::eof())) {
+        return -1;
+    }
+    const int byte = static_cast<unsigned char>(traits::to_char_type(got));
+    if (byte == carriage_return) {
+        const traits::int_type following = buffer_->sgetc();
+        if (!traits::eq_int_type(following, traits::eof()) &&
+            static_cast<unsigned char>(traits::to_char_type(following)) == line_feed) {
+            buffer_->sbumpc();
+            return line_feed;
+        }
+    }
+    return byte;
+}
+
+bool TranslatedReader::read_bytes(unsigned char* out, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const int byte = next();
+        if (byte < 0) {
+            return false;
+        }
+        out[i] = static_cast<unsigned char>(byte);
+    }
+    return true;
+}
+
+bool TranslatedReader::read_double(double& value) {
+    unsigned char bytes[8];
+    if (!read_bytes(bytes, sizeof bytes)) {
+        return false;
+    }
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) {
+        bits = (bits << 8) | bytes[i];
+    }
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool TranslatedReader::read_int32(std::int32_t& value) {
+    unsigned char bytes[4];
+    if (!read_bytes(bytes, sizeof bytes)) {
+        return false;
+    }
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) {
+        bits = (bits << 8) | bytes[i];
+    }
+    value = static_cast<std::int32_t>(bits);
+    return true;
+}
+
+LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity) {
+    LineRead line;
+    out[0] = '\0';
+    int byte = reader.next();
+    if (byte < 0) {
+        return line;
+    }
+    line.found = true;
+    for (; byte >= 0 && byte != line_feed; byte = reader.next()) {
+        if (line.length + 1 < capacity) {
+            out[line.length++] = static_cast<char>(byte);
+        } else {
+            line.cut = true;
+        }
+    }
+    out[line.length] = '\0';
+    return line;
+}
+
+void TranslatingWriter::put(unsigned char byte) {
+    if (byte == line_feed) {
+        out_.put(static_cast<char>(carriage_return));
+    }
+    out_.put(static_cast<char>(byte));
+}
+
+void TranslatingWriter::write_bytes(const unsigned char* data, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        put(data[i]);
+    }
+}
+
+void TranslatingWriter::write_double(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    unsigned char bytes[8];
+    for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(bits & 0xFF);
+        bits >>= 8;
+    }
+    write_bytes(bytes, sizeof bytes);
+}
+
+void TranslatingWriter::write_int32(std::int32_t value) {
+    std::uint32_t bits = static_cast<std::uint32_t>(value);
+    unsigned char bytes[4];
+    for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(bits & 0xFF);
+        bits >>= 8;
+    }
+    write_bytes(bytes, sizeof bytes);
+}
+
+void TranslatingWriter::write_line(const char* text, std::size_t max_length) {
+    for (std::size_t i = 0; i < max_length && text[i] != '\0'; ++i) {
+        put(static_cast<unsigned char>(text[i]));
+    }
+    put(line_feed);
+}
+
+}  // namespace numora

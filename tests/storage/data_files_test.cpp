@@ -1,0 +1,413 @@
+#include "storage/data_files.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/user_variables.h"
+#include "solvers/linear_system_cells.h"
+#include "solvers/nonlinear_system_texts.h"
+#include "storage/data_file_formats.h"
+#include "storage/expression_history.h"
+#include "storage/file_replacement.h"
+#include "tests/storage/storage_test_support.h"
+#include "units/unit_catalog.h"
+
+namespace numora {
+namespace {
+
+using testing::read_bytes;
+using testing::write_bytes;
+
+// A stand-in catalog: 32 categories of 1 to 5 units, each starting at its last unit.
+void build_small_catalog() {
+    unit_catalog = UnitCatalog{};
+    unit_catalog.categoryCount = unit_categories_in_use;
+    for (int slot = 0; slot < unit_categories_in_use; ++slot) {
+        UnitCategory& category = unit_catalog.categories[slot];
+        category.unitCount = slot % 5 + 1;
+        category.fromIndex = category.unitCount - 1;
+        category.toIndex = category.unitCount - 1;
+    }
+}
+
+double double_from_bits(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::string little_endian(std::uint64_t bits, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) {
+        out += static_cast<char>(bits & 0xFF);
+        bits >>= 8;
+    }
+    return out;
+}
+
+std::string translated(const std::string& bytes) {
+    std::string out;
+    for (char c : bytes) {
+        if (c == '\n') {
+            out += '\r';
+        }
+        out += c;
+    }
+    return out;
+}
+
+class DataFilesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_engine_state();
+        clear_user_variables();
+        clear_expression_history();
+        linear_system_cells = LinearSystemCells{};
+        nonlinear_system_texts = NonlinearSystemTexts{};
+        build_small_catalog();
+        unit_selection = UnitSelection{};
+        data_files = data_file_paths_in(folder_.path() / "data");
+    }
+    void TearDown() override { data_files = DataFilePaths{}; }
+
+    void set_variable(int slot, const char* name, double re, double im) {
+        std::strcpy(user_variables.names[slot], name);
+        user_variables.real_parts[slot] = re;
+        user_variables.imaginary_parts[slot] = im;
+    }
+
+    void fill_everything() {
+        set_variable(0, "x", 1.5, -2.0);
+        set_variable(1, "Speed_2", double_from_bits(kAwkwardBits), 0.25);
+        insert_history_entry("1 + 2");
+        insert_history_entry("x=5");
+        std::strcpy(last_stored_expression, "x=5");
+        unit_selection = UnitSelection{3, 1, 2};
+        unit_catalog.categories[3].fromIndex = 1;
+        unit_catalog.categories[3].toIndex = 2;
+        std::strcpy(linear_system_cells.a[2][3], "sin(30)");
+        std::strcpy(linear_system_cells.b[5], "7");
+        std::strcpy(nonlinear_system_texts.rows[1].equation, "x^2-y");
+        std::strcpy(nonlinear_system_texts.rows[1].unknown_name, "y");
+        std::strcpy(nonlinear_system_texts.rows[1].guess, "0.5");
+    }
+
+    // Little-endian bytes 0A 0A 1A 0A 0A 1A 0A 40: five line feeds and two 0x1A bytes.
+    static constexpr std::uint64_t kAwkwardBits = 0x400A1A0A0A1A0A0AULL;
+
+    testing::TemporaryFolder folder_;
+};
+
+TEST_F(DataFilesTest, FirstRunWithNoFilesLeavesEverythingEmptyAndInitial) {
+    fill_everything();
+    unit_selection = UnitSelection{};
+    unit_catalog.categories[3].fromIndex = 2;
+    unit_catalog.categories[3].toIndex = 2;
+    LoadDataFiles();
+
+    EXPECT_EQ(expression_history.count, 0);
+    EXPECT_STREQ(last_stored_expression, "");
+    for (int slot = 0; slot < user_variable_slots; ++slot) {
+        EXPECT_STREQ(user_variables.names[slot], "") << slot;
+        EXPECT_EQ(user_variables.real_parts[slot], 0.0) << slot;
+        EXPECT_EQ(user_variables.imaginary_parts[slot], 0.0) << slot;
+    }
+    EXPECT_EQ(unit_selection.category, 0);
+    EXPECT_EQ(unit_catalog.categories[3].fromIndex, 2);
+    EXPECT_STREQ(linear_system_cells.a[2][3], "");
+    EXPECT_STREQ(linear_system_cells.b[5], "");
+    EXPECT_STREQ(nonlinear_system_texts.rows[1].equation, "");
+    EXPECT_STREQ(nonlinear_system_texts.rows[1].unknown_name, "");
+    EXPECT_FALSE(std::filesystem::exists(data_files.folder));
+}
+
+TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
+    fill_everything();
+    ASSERT_EQ(write_data_files(), 6);
+
+    std::string names = "x\nSpeed_2\n";
+    for (int slot = 2; slot < user_variable_slots; ++slot) {
+        names += "\n";
+    }
+    EXPECT_EQ(read_bytes(data_files.variable_names), translated(names));
+
+    std::string values = little_endian(0x3FF8000000000000ULL, 8) + little_endian(kAwkwardBits, 8) +
+                         std::string(18 * 8, '\0') + little_endian(0xC000000000000000ULL, 8) +
+                         little_endian(0x3FD0000000000000ULL, 8) + std::string(18 * 8, '\0');
+    const std::string values_on_disk = read_bytes(data_files.variable_values);
+    EXPECT_EQ(values_on_disk, translated(values));
+    EXPECT_EQ(values_on_disk.size(), 320u + 5u);
+
+    std::string units = little_endian(3, 4);
+    for (int block = 0; block < 2; ++block) {
+        for (int slot = 0; slot < unit_category_slots; ++slot) {
+            const UnitCategory& category = unit_catalog.categories[slot];
+            const std::int32_t index = block == 0 ? category.fromIndex : category.toIndex;
+            units += little_endian(slot < unit_categories_in_use ? index : 0, 4);
+        }
+    }
+    EXPECT_EQ(read_bytes(data_files.unit_preferences), translated(units));
+    EXPECT_EQ(read_bytes(data_files.history), "1 + 2\r\nx=5\r\n");
+
+    const std::string linear = read_bytes(data_files.linear_system);
+    const std::string nonlinear = read_bytes(data_files.nonlinear_system);
+    EXPECT_EQ(linear,
+              "\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+              "\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+              "\r\n\r\n\r\nsin(30)\r\n\r\n\r\n\r\n"
+              "\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+              "\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+              "\r\n\r\n\r\n\r\n\r\n\r\n7\r\n");
+    std::string twelve_empty_lines;
+    for (int line = 0; line < 12; ++line) {
+        twelve_empty_lines += "\r\n";
+    }
+    EXPECT_EQ(nonlinear, "\r\n\r\n\r\nx^2-y\r\ny\r\n0.5\r\n" + twelve_empty_lines);
+
+    clear_user_variables();
+    clear_expression_history();
+    linear_system_cells = LinearSystemCells{};
+    nonlinear_system_texts = NonlinearSystemTexts{};
+    build_small_catalog();
+    unit_selection = UnitSelection{};
+    LoadDataFiles();
+
+    EXPECT_STREQ(user_variables.names[0], "x");
+    EXPECT_EQ(user_variables.real_parts[0], 1.5);
+    EXPECT_EQ(user_variables.imaginary_parts[0], -2.0);
+    EXPECT_STREQ(user_variables.names[1], "Speed_2");
+    EXPECT_EQ(user_variables.real_parts[1], double_from_bits(kAwkwardBits));
+    ASSERT_EQ(expression_history.count, 2);
+    EXPECT_STREQ(expression_history.entries[0], "x=5");
+    EXPECT_STREQ(expression_history.entries[1], "1 + 2");
+    EXPECT_STREQ(last_stored_expression, "x=5");
+    EXPECT_EQ(unit_selection.category, 3);
+    EXPECT_EQ(unit_selection.from, 1);
+    EXPECT_EQ(unit_selection.to, 2);
+    EXPECT_STREQ(linear_system_cells.a[2][3], "sin(30)");
+    EXPECT_STREQ(linear_system_cells.b[5], "7");
+    EXPECT_STREQ(nonlinear_system_texts.rows[1].unknown_name, "y");
+    EXPECT_STREQ(nonlinear_system_texts.rows[1].guess, "0.5");
+
+    // A second round gives the same bytes.
+    ASSERT_EQ(write_data_files(), 6);
+    EXPECT_EQ(read_bytes(data_files.variable_values), values_on_disk);
+    EXPECT_EQ(read_bytes(data_files.linear_system), linear);
+    EXPECT_EQ(read_bytes(data_files.nonlinear_system), nonlinear);
+    EXPECT_EQ(read_bytes(data_files.history), "1 + 2\r\nx=5\r\n");
+}
+
+TEST_F(DataFilesTest, ReadsFilesWithBareLineFeeds) {
+    write_bytes(data_files.variable_names, "a\nb_1\n");
+    write_bytes(data_files.history, "1+1\n 2 * 3 \n");
+    write_bytes(data_files.variable_values, little_endian(0x3FF0000000000000ULL, 8));
+    LoadDataFiles();
+    EXPECT_STREQ(user_variables.names[0], "a");
+    EXPECT_STREQ(user_variables.names[1], "b_1");
+    EXPECT_EQ(user_variables.real_parts[0], 1.0);
+    EXPECT_EQ(user_variables.real_parts[1], 0.0);
+    ASSERT_EQ(expression_history.count, 2);
+    EXPECT_STREQ(expression_history.entries[0], " 2 * 3 ");
+    EXPECT_STREQ(last_stored_expression, "2*3");
+}
+
+TEST_F(DataFilesTest, HistoryLoadsTheFirst201LinesWithThe201stOnTop) {
+    std::string file;
+    for (int line = 1; line <= 250; ++line) {
+        file += "e";
+        file += std::to_string(line);
+        file += "\r\n";
+    }
+    write_bytes(data_files.history, file);
+    LoadDataFiles();
+    ASSERT_EQ(expression_history.count, 201);
+    EXPECT_STREQ(expression_history.entries[0], "e201");
+    EXPECT_STREQ(expression_history.entries[200], "e1");
+    EXPECT_STREQ(last_stored_expression, "e201");
+
+    ASSERT_EQ(write_data_files(), 6);
+    const std::string written = read_bytes(data_files.history);
+    EXPECT_EQ(written, file.substr(0, file.find("e202")));
+}
+
+TEST_F(DataFilesTest, AnOverlongHistoryLineIsCutAndTheNextKeepsItsPlace) {
+    write_bytes(data_files.history, std::string(300, 'x') + "\r\n1+1\r\n");
+    LoadDataFiles();
+    ASSERT_EQ(expression_history.count, 2);
+    EXPECT_STREQ(expression_history.entries[0], "1+1");
+    EXPECT_EQ(std::string(expression_history.entries[1]), std::string(255, 'x'));
+}
+
+TEST_F(DataFilesTest, UnitPreferencesAreUsedOnlyWhenComplete) {
+    std::string file = little_endian(4, 4);
+    for (int block = 0; block < 2; ++block) {
+        for (int slot = 0; slot < unit_category_slots; ++slot) {
+            file += little_endian(slot == 4 ? 3 : 0, 4);
+        }
+    }
+    write_bytes(data_files.unit_preferences, file.substr(0, file.size() - 1));
+    LoadDataFiles();
+    EXPECT_EQ(unit_selection.category, 0);
+    EXPECT_EQ(unit_catalog.categories[4].fromIndex, 4);
+    EXPECT_EQ(unit_catalog.categories[1].fromIndex, 1);
+
+    write_bytes(data_files.unit_preferences, file);
+    LoadDataFiles();
+    EXPECT_EQ(unit_selection.category, 4);
+    EXPECT_EQ(unit_selection.from, 3);
+    EXPECT_EQ(unit_selection.to, 3);
+    EXPECT_EQ(unit_catalog.categories[1].fromIndex, 0);
+}
+
+TEST_F(DataFilesTest, UnitPreferencesOutsideTheCatalogFallBack) {
+    struct Row {
+        const char* name;
+        std::int32_t category;
+        std::int32_t unit;
+        std::int32_t expected_category;
+        std::int32_t expected_unit;  // of category 4 (5 units, initially unit 4)
+    };
+    const Row rows[] = {
+        {"in range", 4, 2, 4, 2},
+        {"category 32", 32, 2, 0, 2},
+        {"category -1", -1, 2, 0, 2},
+        {"huge category", 0x7FFFFFFF, 2, 0, 2},
+        {"unit beyond the category", 4, 5, 4, 4},
+        {"negative unit", 4, -3, 4, 4},
+    };
+    for (const Row& row : rows) {
+        build_small_catalog();
+        std::string file = little_endian(static_cast<std::uint32_t>(row.category), 4);
+        for (int block = 0; block < 2; ++block) {
+            for (int slot = 0; slot < unit_category_slots; ++slot) {
+                const std::int32_t unit = slot == 4 ? row.unit : (slot >= 32 ? 99 : 0);
+                file += little_endian(static_cast<std::uint32_t>(unit), 4);
+            }
+        }
+        write_bytes(data_files.unit_preferences, file);
+        LoadDataFiles();
+        EXPECT_EQ(unit_selection.category, row.expected_category) << row.name;
+        EXPECT_EQ(unit_catalog.categories[4].fromIndex, row.expected_unit) << row.name;
+        EXPECT_EQ(unit_catalog.categories[4].toIndex, row.expected_unit) << row.name;
+        EXPECT_EQ(unit_catalog.categories[32].fromIndex, 0) << row.name;
+    }
+}
+
+TEST_F(DataFilesTest, BadVariableNamesLeaveTheirSlotsEmptyAndTheTableClosesUp) {
+    write_bytes(data_files.variable_names,
+                "good\r\nabcdefghijk\r\n2x\r\npi\r\nE\r\nGOOD\r\nmy-var\r\nlast_one10\r\n");
+    std::string values;
+    for (int slot = 0; slot < user_variable_slots; ++slot) {
+        values += little_endian(std::bit_cast<std::uint64_t>(static_cast<double>(slot + 1)), 8);
+    }
+    write_bytes(data_files.variable_values, values);
+    LoadDataFiles();
+    EXPECT_STREQ(user_variables.names[0], "good");
+    EXPECT_EQ(user_variables.real_parts[0], 1.0);
+    EXPECT_STREQ(user_variables.names[1], "last_one10");
+    EXPECT_EQ(user_variables.real_parts[1], 8.0);
+    for (int slot = 2; slot < user_variable_slots; ++slot) {
+        EXPECT_STREQ(user_variables.names[slot], "") << slot;
+        EXPECT_EQ(user_variables.real_parts[slot], 0.0) << slot;
+    }
+}
+
+TEST(VariableValuesFile, ValuesHoldingCarriageReturnsAndLineFeedsReadBackUnchanged) {
+    UserVariableTable table;
+    const std::uint64_t patterns[] = {0x0D0A0D0D0A0A0D0AULL, 0x0A0D0A0D0A0D0A0DULL,
+                                      0x1A0D1A0A1A0D0A1AULL, 0xFFF80000000D0A00ULL};
+    for (int i = 0; i < 4; ++i) {
+        table.real_parts[i] = double_from_bits(patterns[i]);
+        table.imaginary_parts[19 - i] = double_from_bits(patterns[i]);
+    }
+    std::ostringstream out;
+    ASSERT_TRUE(write_variable_values_file(out, table));
+    std::istringstream in(out.str());
+    UserVariableTable read;
+    read_variable_values_file(in, read);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.real_parts[i]), patterns[i]) << i;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.imaginary_parts[19 - i]), patterns[i]) << i;
+    }
+}
+
+TEST_F(DataFilesTest, ShortValuesFileSuppliesWholeDoublesOnly) {
+    std::string values;
+    for (int slot = 0; slot < 3; ++slot) {
+        values += little_endian(std::bit_cast<std::uint64_t>(static_cast<double>(slot + 1)), 8);
+    }
+    write_bytes(data_files.variable_names, "a\r\nb\r\nc\r\n");
+    write_bytes(data_files.variable_values, values + "\x01\x02\x03");
+    LoadDataFiles();
+    EXPECT_EQ(user_variables.real_parts[2], 3.0);
+    EXPECT_EQ(user_variables.real_parts[3], 0.0);
+    EXPECT_EQ(user_variables.imaginary_parts[0], 0.0);
+}
+
+TEST_F(DataFilesTest, AFileThatCannotBeWrittenKeepsItsOldContentsAndTheOthersAreWritten) {
+    write_bytes(data_files.history, "old\r\n");
+    std::filesystem::create_directories(data_files.variable_values);  // a folder in the way
+    fill_everything();
+    EXPECT_EQ(write_data_files(), 5);
+    EXPECT_TRUE(std::filesystem::is_directory(data_files.variable_values));
+    EXPECT_EQ(read_bytes(data_files.history), "1 + 2\r\nx=5\r\n");
+    EXPECT_TRUE(std::filesystem::exists(data_files.nonlinear_system));
+    EXPECT_FALSE(std::filesystem::exists(data_files.variable_values.string() + ".tmp"));
+}
+
+TEST_F(DataFilesTest, ASaveCutShortLeavesTheEarlierFileIntact) {
+    const std::filesystem::path file = folder_.path() / "Numora.inp";
+    write_bytes(file, "earlier\r\n");
+    {
+        FileReplacement replacement(file);
+        ASSERT_TRUE(replacement.is_open());
+        replacement.stream() << "half of the new";
+        // Going out of scope without commit() is what a failed write does.
+    }
+    EXPECT_EQ(read_bytes(file), "earlier\r\n");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+    FileReplacement replacement(file);
+    replacement.stream() << "new\r\n";
+    ASSERT_TRUE(replacement.commit());
+    EXPECT_EQ(read_bytes(file), "new\r\n");
+}
+
+TEST(ExpressionHistory, StoresOnlyWhatDiffersFromTheNewestAndKeeps200) {
+    clear_expression_history();
+    EXPECT_TRUE(remember_expression("1 + 2"));
+    EXPECT_FALSE(remember_expression("1+2"));
+    EXPECT_TRUE(remember_expression("3"));
+    EXPECT_TRUE(remember_expression("1 + 2"));
+    EXPECT_EQ(expression_history.count, 3);
+    EXPECT_STREQ(last_stored_expression, "1+2");
+
+    clear_expression_history();
+    for (int i = 0; i < 205; ++i) {
+        EXPECT_TRUE(remember_expression(std::to_string(i).c_str()));
+    }
+    EXPECT_EQ(expression_history.count, 200);
+    EXPECT_STREQ(expression_history.entries[0], "204");
+    EXPECT_STREQ(expression_history.entries[199], "5");
+}
+
+TEST(ExpressionHistory, AListLoadedWith201EntriesStaysAt201) {
+    clear_expression_history();
+    for (int i = 0; i < 201; ++i) {
+        insert_history_entry(std::to_string(i).c_str());
+    }
+    EXPECT_TRUE(remember_expression("new"));
+    ASSERT_EQ(expression_history.count, 201);
+    EXPECT_STREQ(expression_history.entries[0], "new");
+    EXPECT_STREQ(expression_history.entries[199], "2");  // "1" was at position 200 and went
+    EXPECT_STREQ(expression_history.entries[200], "0");
+}
+
+}  // namespace
+}  // namespace numora
