@@ -14,6 +14,7 @@ struct Subcommand {
 
 constexpr Subcommand subcommands[] = {
     {"eval", numora::cli::run_eval},
+    {"linear", numora::cli::run_linear},
 };
 
 constexpr char usage_text[] =
@@ -27,6 +28,10 @@ constexpr char usage_text[] =
     "      --precision N         significant digits, 1 to 15 (default 15)\n"
     "      --e-format            write every number in exponential form\n"
     "      --json                one JSON object per input line\n"
+    "  linear --unknowns N [--degrees | --radians] [--precision N] [--e-format] [--json] [FILE]\n"
+    "      Solve [A]{x}={b} for N unknowns (2 to 6) from a linear-system file (42 lines: per\n"
+    "      row six [A] cells and the {b} cell), standard input when FILE is absent. Prints\n"
+    "      {x}, Det(A), Condf(A), [A], {b} and [A]^-1, or the message of a rejected cell.\n"
     "\n"
     "Exit status: 0 success, 1 a computation failed, 2 usage error.\n";
 
