@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "engine/answer_format.h"
+#include "engine/token_list.h"
+#include "engine/user_variables.h"
 #include "resources/string_table.h"
 
 namespace numora {
@@ -10,6 +13,9 @@ EngineState engine;
 
 void reset_engine_state() {
     engine = EngineState{};
+    reset_token_tables();
+    clear_user_variables();
+    reset_answer_format();
 }
 
 void prepare_evaluation() {

@@ -19,6 +19,8 @@ inline constexpr int custom_error_capacity = 256;  // 255 characters and the ter
 inline constexpr char default_custom_error_text[] =
     "Error message not given.  Please notify the author.";
 inline constexpr double unset_result_value = 9999999.0;
+inline constexpr int statement_capacity = 256;         // 255 characters and the terminator
+inline constexpr int assignment_target_capacity = 11;  // 10 characters and the terminator
 
 // The registers and flags of one evaluation, plus the trig mode that every evaluation reads.
 // One instance for the whole process; the engine is not reentrant.
@@ -29,11 +31,18 @@ struct EngineState {
     int assignment_made = 0;
     ComplexValue last_result;
     TrigMode trig_mode = TrigMode::degrees;
+    // The current statement, white space removed, and for each of its characters the position
+    // in the line as typed: every error position goes through this map.
+    char statement[statement_capacity] = {};
+    std::int32_t position_map[statement_capacity] = {};
+    // The validated name of the current statement's assignment.
+    char assignment_target[assignment_target_capacity] = {};
 };
 
 extern EngineState engine;
 
-// Brings every process-wide table of the engine back to its start-up values (for tests).
+// Brings every process-wide table of the engine back to its start-up values (for tests): these
+// registers, the token lists and iteration tables, the user-variable table and the answer format.
 void reset_engine_state();
 
 // What every caller does before an evaluation: code -1 and the default custom text,

@@ -1,27 +1,92 @@
-// Placeholder until the lexer and evaluator land: reads a single real number.
 #include "engine/evaluate_line.h"
 
-#include <charconv>
-#include <cstring>
-
 #include "engine/engine_state.h"
+#include "engine/evaluator.h"
+#include "engine/lexer.h"
+#include "engine/text_chars.h"
+#include "engine/token_list.h"
+#include "engine/user_variables.h"
 
 namespace numora {
+namespace {
 
-int evaluate_line(const char* text, int& nothing_evaluated) {
-    const char* end = text + std::strlen(text);
-    if (text == end) {
-        nothing_evaluated = 1;
-        return 0;
-    }
-    double value = 0.0;
-    auto result = std::from_chars(text, end, value);
-    if (result.ec != std::errc() || result.ptr != end) {
-        raise_error(2003, 0);
+constexpr int line_limit = 256;
+
+}  // namespace
+
+int evaluate_statement() {
+    engine.assignment_made = 0;
+    raise_error(2001, 0);
+    if (!split_assignment(engine.assignment_target)) {
         return 1;
     }
-    engine.last_result = {value, 0.0};
+    if (!tokenize_statement()) {
+        return 1;
+    }
+    if (main_tokens.count == 0) {
+        raise_error(2002, engine.position_map[0]);
+        return 1;
+    }
+    engine.last_result = {unset_result_value, 0.0};
+    double re = 0.0;
+    double im = 0.0;
+    if (!evaluate_tokens(re, im)) {
+        return 1;
+    }
+    engine.last_result = {re, im};
+    if (engine.assignment_made == 1) {
+        store_user_variable(engine.assignment_target);
+    }
     return 0;
+}
+
+int evaluate_line(const char* text, int& nothing_evaluated) {
+    engine.complex_mode = 0;
+    iteration_names.count = 0;
+    int length = 0;
+    bool line_assigned = false;
+    bool after_semicolon = false;
+    int j = 0;
+    for (; text[j] != '\0' && text[j] != '!'; ++j) {
+        const char c = text[j];
+        if (is_white_space(c)) {
+            continue;
+        }
+        engine.statement[length] = c;
+        engine.position_map[length] = j;
+        after_semicolon = false;
+        if (c == ';') {
+            engine.statement[length] = '\0';
+            after_semicolon = true;
+            if (evaluate_statement() != 0) {
+                return 1;
+            }
+            line_assigned = line_assigned || engine.assignment_made == 1;
+            length = 0;
+        } else {
+            ++length;
+        }
+        if (j + 1 >= line_limit || length >= line_limit) {
+            return 1;
+        }
+    }
+    engine.statement[length] = '\0';
+    // An assignment with nothing after the '=' reports the place where its expression ends.
+    engine.position_map[length] = j;
+    if (length == 0) {
+        if (!after_semicolon) {
+            nothing_evaluated = 1;
+        }
+        if (line_assigned) {
+            engine.assignment_made = 1;
+        }
+        return 0;
+    }
+    const int result = evaluate_statement();
+    if (line_assigned) {
+        engine.assignment_made = 1;
+    }
+    return result;
 }
 
 }  // namespace numora

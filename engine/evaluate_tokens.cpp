@@ -1,0 +1,113 @@
+// Evaluating the statement's own token list.
+#include "engine/engine_state.h"
+#include "engine/evaluator.h"
+#include "engine/iteration_functions.h"
+#include "engine/step_guard.h"
+
+namespace numora {
+namespace {
+
+CompiledProgram statement_program;
+
+// Finds the ')' that closes the '(' at open; -1 with 2408 raised at the function when none.
+std::int32_t find_closing(const TokenList& list, std::int32_t function, std::int32_t open) {
+    int depth = 1;
+    StepGuard guard(list);
+    std::int32_t s = open;
+    while (depth > 0) {
+        s = list.next[s];
+        if (s < 0) {
+            raise_error(2408, list.position[function]);
+            return -1;
+        }
+        if (!guard.step()) {
+            return -1;
+        }
+        if (list.type[s] == token_open) {
+            ++depth;
+        } else if (list.type[s] == token_close) {
+            --depth;
+        }
+    }
+    return s;
+}
+
+// One call of integ, slope, root or rootc: checked, handed over, then its tokens after the
+// name (which now holds the value) are unlinked.
+int evaluate_call(TokenList& list, std::int32_t function) {
+    const std::int32_t open = list.next[function];
+    if (open < 0 || list.type[open] != token_open) {
+        raise_error(2406, list.position[function]);
+        return 0;
+    }
+    const std::int32_t close = find_closing(list, function, open);
+    if (close < 0) {
+        return 0;
+    }
+    if (close - function < 3) {
+        raise_error(2402, list.position[function]);
+        return 0;
+    }
+    for (std::int32_t s = list.next[open]; s != close; s = list.next[s]) {
+        if (is_iteration_function(list.type[s])) {
+            raise_error(2403, list.position[s]);
+            return 0;
+        }
+    }
+    if (!evaluate_iteration_function(function, close)) {
+        return 0;
+    }
+    std::int32_t lo = list.first;
+    std::int32_t hi = list.last;
+    for (std::int32_t s = list.next[function]; s >= 0 && s <= close;) {
+        const std::int32_t after = list.next[s];
+        if (!Squish1(list, s, lo, hi)) {
+            return 0;
+        }
+        s = after;
+    }
+    return 1;
+}
+
+int evaluate_iteration_calls(TokenList& list) {
+    StepGuard guard(list);
+    for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
+        if (!guard.step()) {
+            return 0;
+        }
+        if (is_iteration_function(list.type[s]) && !evaluate_call(list, s)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int reject_stray_variables(const TokenList& list) {
+    StepGuard guard(list);
+    for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
+        if (!guard.step()) {
+            return 0;
+        }
+        if (is_iteration_variable(list.type[s])) {
+            raise_error(2401, list.position[s]);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+int evaluate_tokens(double& re, double& im) {
+    TokenList& list = main_tokens;
+    if (!evaluate_iteration_calls(list) || !reject_stray_variables(list)) {
+        return 0;
+    }
+    statement_program.count = 0;
+    if (!compile_expression(list, statement_program)) {
+        return 0;
+    }
+    return run_program(list, statement_program, re, im);
+}
+
+}  // namespace numora

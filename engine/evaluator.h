@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/operations.h"
+#include "engine/token_list.h"
+
+namespace numora {
+
+inline constexpr int instruction_capacity = 256;
+
+// Instructions compiled from one TokenList; operands are slots of that list. Each instruction
+// reads the work values of its operands and writes its result into the work slot of its first
+// operand. Valid as long as its TokenList is not changed; run it as often as needed.
+struct CompiledProgram {
+    std::int32_t code[instruction_capacity];                    // 1, 2, 3, 4, 5, 9 or 211..238
+    std::int32_t operands[instruction_capacity][max_operands];  // -1 after the last
+    // Of the operator or function token; position[0] is where errors about the expression as
+    // a whole point (meaningless when count is 0).
+    std::int32_t position[instruction_capacity];
+    double work_re[token_capacity];
+    double work_im[token_capacity];
+    std::int32_t count;
+
+    // Gathered while compiling, so that a run loads only the slots it reads: value tokens
+    // from the list, iteration variables from iteration_values.
+    std::int32_t value_slots[token_capacity];
+    std::int32_t value_count;
+    std::int32_t variable_slots[token_capacity];
+    std::int32_t variable_entries[token_capacity];  // entry of iteration_values
+    std::int32_t variable_count;
+    std::int32_t operand_count[instruction_capacity];  // operands of instruction g
+    std::int32_t result_slot;                          // work slot of the expression's value
+};
+
+// Evaluates main_tokens: hands every iteration-function call to evaluate_iteration_function,
+// rejects iteration variables outside them (2401), compiles and runs. Returns 1 with the value,
+// or 0 with EngineError set; main_tokens is then partly unlinked.
+[[nodiscard]] int evaluate_tokens(double& re, double& im);
+
+// Compiles a freshly lexed list (any TokenList, e.g. one of an iteration function or of the
+// nonlinear solver) into `program`, unlinking tokens until one remains. Returns 1, or 0 with
+// EngineError set: 2005 to 2009, 2013 to 2016, 2018 to 2021, 2102 to 2109, 2123, 2124, 2201,
+// 2202. Iteration variables (400..419) are accepted wherever a value is.
+[[nodiscard]] int compile_expression(TokenList& list, CompiledProgram& program);
+
+// Runs a compiled program over the list's token values, with iteration variables 400..409
+// taken from iteration_values. Does not change the list, so it can be called again and again;
+// allocates nothing. Returns 1 with the value, or 0 with EngineError set at the failing
+// instruction's position (2109 for an unknown code).
+[[nodiscard]] int run_program(const TokenList& list, CompiledProgram& program, double& re,
+                              double& im);
+
+// The steps of compile_expression, for its tests.
+
+// Compiles the operators of the parenthesis-free stretch lo..hi: ^ and ** right to left, then
+// * and / left to right, then + and - (signs at the start of the stretch or after a comma).
+[[nodiscard]] int Simplify(TokenList& list, std::int32_t lo, std::int32_t hi,
+                           CompiledProgram& program);
+// Unlinks slot s, moving lo or hi on when s was a bound (2201 when s is both, or negative).
+[[nodiscard]] int Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi);
+// Unlinks the two-operand operator t and its right operand; t becomes the left operand, which
+// holds the result (2202 when t is a bound or negative).
+[[nodiscard]] int Squish2(TokenList& list, std::int32_t& t, std::int32_t lo, std::int32_t& hi);
+// 1 when the operand is a value or an iteration variable, else 2020 at the operator.
+[[nodiscard]] int check_operand(const TokenList& list, std::int32_t operand,
+                                std::int32_t operator_slot);
+// Checks the argument pattern of a built-in function call whose arguments are compiled, then
+// unlinks the function token, the commas and every argument but the first; function_slot
+// becomes the first argument, which receives the call's value. Codes 2102 to 2109.
+[[nodiscard]] int bind_function_arguments(TokenList& list, std::int32_t& function_slot,
+                                          std::int32_t lo, std::int32_t hi);
+
+}  // namespace numora

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/evaluate_line.h"
+#include "engine/token_list.h"
+#include "engine/user_variables.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace numora {
+namespace {
+
+using testing::LineRow;
+using DriverTest = testing::EngineTest;
+
+TEST_F(DriverTest, LinesWithoutStatementsEvaluateNothing) {
+    engine.last_result = {42.0, 1.0};
+    for (const char* line : {"", "   \t\r\n\v\f", "! only a comment", "  !1+1"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(evaluate(line), 0);
+        EXPECT_EQ(nothing_evaluated, 1);
+        EXPECT_EQ(engine.last_result.re, 42.0);
+        EXPECT_EQ(engine.last_result.im, 1.0);
+    }
+}
+
+TEST_F(DriverTest, StatementsAndComments) {
+    const LineRow rows[] = {
+        {"2+3;", 5, 0, 0, 0},         {"1;2", 2, 0, 0, 0},
+        {"1 2", 12, 0, 0, 0},         {"2+3 ! comment; 7", 5, 0, 0, 0},
+        {"1;2;  ", 2, 0, 0, 0},       {"\t3 *\n4", 12, 0, 0, 0},
+        {";", 0, 0, 2002, 0},         {"2;;3", 0, 0, 2002, 2},
+        {"1; ;3", 0, 0, 2002, 3},     {"x=", 0, 0, 2002, 2},
+        {"x= ;1", 0, 0, 2002, 3},     {"x = 1/0", 0, 0, 2017, 5},
+        {"1;  2+abc", 0, 0, 2003, 6}, {"1;(2", 0, 0, 2006, 2},
+        {"1+1;3*-1", 0, 0, 2020, 5},
+    };
+    for (const LineRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        testing::expect_row(evaluate(row.line), row);
+        EXPECT_EQ(nothing_evaluated, 0);
+    }
+}
+
+TEST_F(DriverTest, AssignmentFlagCoversTheWholeLine) {
+    ASSERT_EQ(evaluate("a=4; a*3"), 0);
+    EXPECT_EQ(engine.last_result.re, 12.0);
+    EXPECT_EQ(engine.assignment_made, 1);
+    EXPECT_STREQ(user_variables.names[0], "a");
+    EXPECT_EQ(user_variables.real_parts[0], 4.0);
+
+    ASSERT_EQ(evaluate("b=5; 2*3;"), 0);
+    EXPECT_EQ(engine.last_result.re, 6.0);
+    EXPECT_EQ(engine.assignment_made, 1);
+
+    ASSERT_EQ(evaluate("2*3"), 0);
+    EXPECT_EQ(engine.assignment_made, 0);
+
+    // A line with no statement leaves the flag alone.
+    engine.assignment_made = 1;
+    ASSERT_EQ(evaluate(" "), 0);
+    EXPECT_EQ(engine.assignment_made, 1);
+
+    // Set by the split even when the right-hand side then fails.
+    ASSERT_EQ(evaluate("c=1/0"), 1);
+    EXPECT_EQ(engine.assignment_made, 1);
+    EXPECT_EQ(find_user_variable("c"), variable_not_found);
+}
+
+TEST_F(DriverTest, ComplexModeHoldsForTheLine) {
+    ASSERT_EQ(evaluate("b=1i; 2+3"), 0);
+    EXPECT_EQ(engine.complex_mode, 1);
+    ASSERT_EQ(evaluate("2+3"), 0);
+    EXPECT_EQ(engine.complex_mode, 0);
+    ASSERT_EQ(evaluate("b*1"), 0);
+    EXPECT_EQ(engine.complex_mode, 1);
+    EXPECT_EQ(engine.last_result.im, 1.0);
+}
+
+TEST_F(DriverTest, LineClearsIterationNames) {
+    std::strcpy(iteration_names.names[0], "q");
+    iteration_names.count = 1;
+    ASSERT_EQ(evaluate("q+1"), 1);
+    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(iteration_names.count, 0);
+}
+
+TEST_F(DriverTest, NonBlankTextAtPosition255FailsWithoutCode) {
+    const std::string blanks254(254, ' ');
+    ASSERT_EQ(evaluate((blanks254 + "7").c_str()), 0);
+    EXPECT_EQ(engine.last_result.re, 7.0);
+
+    ASSERT_EQ(evaluate((blanks254 + " 7").c_str()), 1);
+    EXPECT_EQ(engine.error.code, -1);
+    EXPECT_STREQ(current_error_message(), "Error message not given.  Please notify the author.");
+
+    ASSERT_EQ(evaluate(("1;" + std::string(253, ' ') + "2").c_str()), 1);
+    EXPECT_EQ(engine.error.code, 2001);
+    EXPECT_STREQ(current_error_message(), "Unknown Error.");
+
+    // Blanks after the limit do not count; the statement before them is evaluated.
+    ASSERT_EQ(evaluate(("8" + std::string(400, ' ')).c_str()), 0);
+    EXPECT_EQ(engine.last_result.re, 8.0);
+    ASSERT_EQ(evaluate(("8" + std::string(400, ' ') + "!x").c_str()), 0);
+}
+
+TEST_F(DriverTest, ErrorMessagesFollowTheCode) {
+    ASSERT_EQ(evaluate("2/0"), 1);
+    EXPECT_STREQ(current_error_message(), "Division by Zero.");
+    ASSERT_EQ(evaluate("abcdefghijk=1"), 1);
+    EXPECT_EQ(engine.error.code, -1);
+    EXPECT_EQ(engine.error.position, 0);
+    EXPECT_STREQ(current_error_message(), "User Defined Variables are limited to 10 characters.");
+    ASSERT_EQ(evaluate("1+1"), 0);
+    EXPECT_EQ(engine.error.code, 2001);
+}
+
+TEST(ErrorCatalog, TextsAreExact) {
+    const struct {
+        int code;
+        const char* text;
+    } rows[] = {
+        {2009, "Invalid Syntax:  Something is wrong but we are not sure what it is."},
+        {2021, "A set parentheses was found with nothing inside.  Please remove them."},
+        {2052, "Clock Values: Program Logic Error for # of values.  Please notify the author."},
+        {2105, "Invalid Argument: POW(X,Y) Function is Missing a Y Value"},
+        {2124,
+         "This function does not have the correct number of arguments. Check the documentation "
+         "for this function."},
+        {2202, "Logic error in function Squish2.  Please notify the author."},
+        {2305, "User Defined Variables can NOT redefine the constant e.  Choose another name."},
+        {2408, "Function missing a closing )."},
+        {2471,
+         "Solution for a root using the funtion ROOTC was terminated because of excessive "
+         "iterations."},
+    };
+    reset_engine_state();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        raise_error(row.code, 0);
+        EXPECT_STREQ(current_error_message(), row.text);
+    }
+    reset_engine_state();
+}
+
+}  // namespace
+}  // namespace numora

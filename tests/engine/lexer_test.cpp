@@ -1,0 +1,274 @@
+#include "engine/lexer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/user_variables.h"
+
+namespace numora {
+namespace {
+
+TokenList tokens;
+
+class LexerTest : public ::testing::Test {
+  protected:
+    void SetUp() override { reset_engine_state(); }
+
+    // Lexes text with a position map shifted by `offset`, as if that many blanks came first.
+    int lex(const std::string& text, int offset = 0) {
+        text_ = text;
+        for (std::size_t k = 0; k <= text_.size() && k < sizeof positions_ / sizeof *positions_;
+             ++k) {
+            positions_[k] = static_cast<std::int32_t>(k) + offset;
+        }
+        return tokenize_statement(StatementText{text_.c_str(), positions_}, tokens);
+    }
+
+    void define(const char* name, double re, double im) {
+        engine.last_result = {re, im};
+        store_user_variable(name);
+    }
+
+    std::string text_;
+    std::int32_t positions_[1024] = {};
+};
+
+struct ValueRow {
+    const char* text;
+    double re;
+    double im;
+};
+
+TEST_F(LexerTest, ReadsSingleValues) {
+    const ValueRow rows[] = {
+        {"1d3", 1000, 0},
+        {"1E3", 1000, 0},
+        {"2.5D-1", 0.25, 0},
+        {"1e+2", 100, 0},
+        {".5", 0.5, 0},
+        {"7.", 7, 0},
+        {"3i", 0, 3},
+        {"3I", 0, 3},
+        {"1:30", 1.5, 0},
+        {"1:30:36", 1.51, 0},
+        {"2:0:0:0", 48, 0},
+        {"12:30", 0.5, 0},
+        {"12:30am", 0.5, 0},
+        {"12:30AM", 0.5, 0},
+        {"12:30pm", 12.5, 0},
+        {"1:30pm", 13.5, 0},
+        {"1:30p", 13.5, 0},
+        {"1:30P", 13.5, 0},
+        {"1:30a", 1.5, 0},
+        {"13:00pm", 13, 0},
+        {"5000000000:0:0:0", 1.2e11, 0},
+        {"1:2:3:4", 26 + 3 / 60.0 + 4 / 3600.0, 0},
+        {"E", std::exp(1.0), 0},
+        {"e", std::exp(1.0), 0},
+        {"PI", PI, 0},
+        {"pi", PI, 0},
+        {"Pi", PI, 0},
+        {"1e999", HUGE_VAL, 0},
+        {"1e-999", 0, 0},
+        {"123456789012345678901234567890", 1.2345678901234568e29, 0},
+    };
+    for (const ValueRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        ASSERT_EQ(lex(row.text), 1) << engine.error.code;
+        ASSERT_EQ(tokens.count, 1);
+        EXPECT_EQ(tokens.type[0], token_value);
+        EXPECT_DOUBLE_EQ(tokens.value_re[0], row.re);
+        EXPECT_DOUBLE_EQ(tokens.value_im[0], row.im);
+    }
+}
+
+TEST_F(LexerTest, ImaginaryLiteralSetsComplexMode) {
+    ASSERT_EQ(lex("2+3"), 1);
+    EXPECT_EQ(engine.complex_mode, 0);
+    ASSERT_EQ(lex("2+3i"), 1);
+    EXPECT_EQ(engine.complex_mode, 1);
+}
+
+struct ErrorRow {
+    const char* text;
+    int code;
+    int position;
+};
+
+TEST_F(LexerTest, ReportsErrorsAtTheirCharacter) {
+    const ErrorRow rows[] = {
+        {"1e", 2010, 1},       {"1e+", 2010, 2},       {"1ex", 2010, 2},
+        {"2*1D-x", 2010, 5},   {"1.2.3", 2012, 4},     {".", 2012, 0},
+        {"1e.5", 2012, 3},     {"3+1e5.5", 2012, 6},   {"24:00", 2054, 2},
+        {"11:00pm+1", 0, 0},   {"1:60", 2055, 1},      {"1:0:60", 2056, 1},
+        {"1.5:30", 2053, 3},   {"1e999:0", 2053, 5},   {"3000000000:0", 2054, 10},
+        {"1:30.5", 2053, 1},   {"1:", 2057, 1},        {"1:x", 2057, 1},
+        {"1:2:", 2057, 3},     {"1:2:3:4:5", 2051, 7}, {"2x", 2003, 1},
+        {"sin0", 2003, 0},     {"sin", 2003, 0},       {"2+abc", 2003, 2},
+        {"i", 2003, 0},        {"e5", 2003, 0},        {"pie", 2003, 0},
+        {"1+ea", 2003, 2},     {"1+#", 2003, 2},       {"@y", 2003, 0},
+        {"1+(2)3+1", 2008, 5}, {"1+2sin(0)", 2008, 2}, {"1+2@x+1", 2008, 2},
+        {"1+2(3)", 2008, 2},   {"1+pi(2)", 2008, 3},   {"(1)(2)", 0, 0},
+        {"2*-3", 0, 0},        {"1:30x", 2003, 4},
+    };
+    for (const ErrorRow& row : rows) {
+        SCOPED_TRACE(row.text);
+        raise_error(2001, 0);
+        const int ok = lex(row.text);
+        if (row.code == 0) {
+            EXPECT_EQ(ok, 1) << engine.error.code;
+            continue;
+        }
+        EXPECT_EQ(ok, 0);
+        EXPECT_EQ(engine.error.code, row.code);
+        EXPECT_EQ(engine.error.position, row.position);
+    }
+}
+
+TEST_F(LexerTest, PositionsGoThroughThePositionMap) {
+    define("abc", 2, 0);
+    ASSERT_EQ(lex("12+sin(abc)**2", 10), 1);
+    const TokenType types[] = {token_value, token_plus,  token_sin,   token_open,
+                               token_value, token_close, token_power, token_value};
+    const int positions[] = {10, 12, 15, 16, 19, 20, 22, 23};
+    ASSERT_EQ(tokens.count, 8);
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(tokens.type[k], types[k]);
+        EXPECT_EQ(tokens.position[k], positions[k]);
+        EXPECT_EQ(tokens.next[k], k == 7 ? -1 : k + 1);
+        EXPECT_EQ(tokens.prev[k], k - 1);
+    }
+    EXPECT_EQ(tokens.first, 0);
+    EXPECT_EQ(tokens.last, 7);
+    EXPECT_EQ(tokens.value_re[1], unset_token_value);
+    EXPECT_EQ(tokens.type[8], token_empty);
+    EXPECT_EQ(tokens.position[8], -1);
+
+    ASSERT_EQ(lex("2+abc+x", 10), 0);
+    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.position, 16);
+}
+
+TEST_F(LexerTest, RecognisesOperatorsAndNames) {
+    ASSERT_EQ(lex("2**3"), 1);
+    EXPECT_EQ(tokens.count, 3);
+    EXPECT_EQ(tokens.type[1], token_power);
+    ASSERT_EQ(lex("2^3"), 1);
+    EXPECT_EQ(tokens.type[1], token_power);
+
+    ASSERT_EQ(lex("SIN(0)"), 1);
+    EXPECT_EQ(tokens.type[0], token_sin);
+    ASSERT_EQ(lex("exp(1)"), 1);
+    EXPECT_EQ(tokens.type[0], token_exp);
+    ASSERT_EQ(lex("@X"), 1);
+    EXPECT_EQ(tokens.type[0], token_iteration_variable);
+    EXPECT_EQ(tokens.value_re[0], 0.0);
+
+    const struct {
+        const char* text;
+        TokenType type;
+    } names[] = {
+        {"abs(", 222},   {"acos(", 214},  {"asin(", 215},  {"atan(", 216},  {"atan2(", 220},
+        {"ceil(", 236},  {"cos(", 211},   {"cosh(", 225},  {"conjg(", 233}, {"exp(", 219},
+        {"fact(", 224},  {"floor(", 235}, {"fv(", 229},    {"int(", 237},   {"imag(", 232},
+        {"integ(", 421}, {"log10(", 218}, {"log(", 217},   {"ln(", 238},    {"nint(", 234},
+        {"pow(", 223},   {"pmt(", 228},   {"pv(", 230},    {"real(", 231},  {"root(", 423},
+        {"rootc(", 424}, {"sin(", 212},   {"sinh(", 226},  {"sqrt(", 221},  {"slope(", 422},
+        {"tan(", 213},   {"tanh(", 227},  {"LOG10(", 218}, {"RootC(", 424},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.text);
+        ASSERT_EQ(lex(name.text), 1);
+        ASSERT_EQ(tokens.count, 2);
+        EXPECT_EQ(tokens.type[0], name.type);
+        EXPECT_EQ(tokens.position[0], static_cast<int>(std::strlen(name.text)) - 2);
+        EXPECT_EQ(tokens.type[1], token_open);
+    }
+}
+
+TEST_F(LexerTest, LooksUpUserVariablesAndIterationNames) {
+    define("e5", 5, 0);
+    define("i", 0, 1);
+    ASSERT_EQ(lex("E5"), 1);
+    EXPECT_EQ(tokens.value_re[0], 5.0);
+    EXPECT_EQ(engine.complex_mode, 0);
+    ASSERT_EQ(lex("I"), 1);
+    EXPECT_EQ(tokens.value_im[0], 1.0);
+    EXPECT_EQ(engine.complex_mode, 1);
+
+    std::strcpy(iteration_names.names[0], "x1");
+    std::strcpy(iteration_names.names[1], "Y2");
+    std::strcpy(iteration_names.names[2], "e5");
+    iteration_names.count = 3;
+    ASSERT_EQ(lex("X1+y2*e5"), 1);
+    EXPECT_EQ(tokens.type[0], 400);
+    EXPECT_EQ(tokens.type[2], 401);
+    EXPECT_EQ(tokens.type[4], 402);
+
+    iteration_names.count = 1;
+    ASSERT_EQ(lex("x1+e5"), 1);
+    EXPECT_EQ(tokens.type[2], token_value);
+    ASSERT_EQ(lex("x1+y2"), 0);
+    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.position, 3);
+}
+
+TEST_F(LexerTest, StoresAtMost256Tokens) {
+    std::string text = "1";
+    while (text.size() < 255) {
+        text += "+1";
+    }
+    ASSERT_EQ(lex(text), 1);
+    EXPECT_EQ(tokens.count, 255);
+    ASSERT_EQ(lex(text + "*"), 1);
+    EXPECT_EQ(tokens.count, 256);
+    EXPECT_EQ(tokens.last, 255);
+    ASSERT_EQ(lex(text + "**2"), 0);
+    EXPECT_EQ(engine.error.code, 2004);
+    EXPECT_EQ(engine.error.position, 257);
+}
+
+TEST_F(LexerTest, NumbersAsLongAsAStatementAreRead) {
+    ASSERT_EQ(lex(std::string(255, '1')), 1);
+    EXPECT_DOUBLE_EQ(tokens.value_re[0], 1.111111111111111e254);
+    ASSERT_EQ(lex(std::string(300, '1')), 0);
+    EXPECT_EQ(engine.error.code, 2012);
+    EXPECT_EQ(engine.error.position, 299);
+}
+
+TEST_F(LexerTest, EmptyTextHasNoTokens) {
+    ASSERT_EQ(lex(""), 1);
+    EXPECT_EQ(tokens.count, 0);
+}
+
+TEST(LexerHelpers, DelimitersAndArity) {
+    for (char c : std::string("()*+,-/^")) {
+        EXPECT_TRUE(is_term_delimiter(c)) << c;
+    }
+    for (char c : std::string("=.:!a0 ;")) {
+        EXPECT_FALSE(is_term_delimiter(c)) << c;
+    }
+    EXPECT_TRUE(is_delimited("ab", 0, 2));
+    EXPECT_TRUE(is_delimited("1+ab*2", 2, 2));
+    EXPECT_FALSE(is_delimited("1.ab", 2, 2));
+    EXPECT_FALSE(is_delimited("ab1", 0, 2));
+
+    EXPECT_EQ(function_arity(220), 2);
+    EXPECT_EQ(function_arity(223), 2);
+    EXPECT_EQ(function_arity(228), 3);
+    EXPECT_EQ(function_arity(230), 3);
+    EXPECT_EQ(function_arity(229), 4);
+    EXPECT_EQ(function_arity(211), 1);
+    EXPECT_EQ(function_arity(238), 1);
+    EXPECT_EQ(function_arity(210), 0);
+    EXPECT_EQ(function_arity(239), 0);
+    EXPECT_EQ(function_arity(421), 0);
+}
+
+}  // namespace
+}  // namespace numora
