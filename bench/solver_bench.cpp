@@ -1,14 +1,18 @@
 // The matrix toolkit against Eigen's FullPivLU on the same well-conditioned systems: both
 // solve A x = b and invert A, ours in one Gauss-Jordan pass, Eigen by a decomposition followed
-// by solve() and inverse().
+// by solve() and inverse(). Then a whole nonlinear Solve, from the field texts to the stored
+// solution, of a 2- and a 6-unknown system.
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Dense>
 #include <complex>
+#include <cstring>
 #include <random>
 #include <vector>
 
+#include "engine/engine_state.h"
 #include "solvers/matrix.h"
+#include "solvers/nonlinear_solve.h"
 
 namespace {
 
@@ -155,6 +159,65 @@ void eigen_complex(benchmark::State& state) {
         k = (k + 1) % system_count;
     }
 }
+
+struct SystemRow {
+    const char* equation;
+    const char* name;
+    const char* guess;
+};
+
+class BenchFields final : public numora::NonlinearSystemFields {
+  public:
+    explicit BenchFields(const SystemRow* rows) : rows_(rows) {}
+    std::size_t read_field(numora::NonlinearField kind, int row, char* out,
+                           std::size_t capacity) override {
+        const SystemRow& r = rows_[row];
+        const char* text = kind == numora::NonlinearField::equation       ? r.equation
+                           : kind == numora::NonlinearField::unknown_name ? r.name
+                                                                          : r.guess;
+        const std::size_t length = std::strlen(text);
+        const std::size_t copied = length < capacity ? length : capacity - 1;
+        std::memcpy(out, text, copied);
+        out[copied] = '\0';
+        return length;
+    }
+    void write_result(int, const char*) override {}
+    numora::WindowId owner() const override { return numora::no_window; }
+
+  private:
+    const SystemRow* rows_;
+};
+
+constexpr SystemRow circle_and_line[] = {
+    {"x^2 + y^2 - 4", "x", "1"},
+    {"x - y", "y", "1"},
+};
+
+constexpr SystemRow six_unknowns[] = {
+    {"a + b + c + d + e1 + f - 21", "a", "0.8"},
+    {"a*b - 2", "b", "2.2"},
+    {"c - 3", "c", "1"},
+    {"d^2 - 16", "d", "3"},
+    {"e1 - d - 1", "e1", "1"},
+    {"f*sin(f/10) - 6*sin(0.6)", "f", "5"},
+};
+
+void nonlinear_solve(benchmark::State& state, const SystemRow* rows, int n) {
+    numora::reset_engine_state();
+    numora::engine.trig_mode = numora::TrigMode::radians;
+    BenchFields fields(rows);
+    for (auto _ : state) {
+        const numora::NonlinearReport report = numora::solve_nonlinear_system(fields, n);
+        if (report.status != 0) {
+            state.SkipWithError("the system did not solve");
+            break;
+        }
+        benchmark::DoNotOptimize(report.solution[0]);
+    }
+}
+
+BENCHMARK_CAPTURE(nonlinear_solve, two_unknowns, circle_and_line, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(nonlinear_solve, six_unknowns, six_unknowns, 6)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(numora_real)->Arg(2)->Arg(4)->Arg(6);
 BENCHMARK(eigen_real)->Arg(2)->Arg(4)->Arg(6);

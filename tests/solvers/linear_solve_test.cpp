@@ -175,6 +175,46 @@ TEST_F(LinearSolve, ExampleTextsInEFormat) {
               "1.500000E+000           \t-5.000000E-001          ");
 }
 
+TEST_F(LinearSolve, ComplexArithmeticMakesTheWholeSystemComplex) {
+    fill_example();
+    window.a[0][0] = "1i*1i + 2";  // real, but computed in complex arithmetic
+    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    ASSERT_EQ(window.shown.size(), 1u);
+    const auto& t = window.shown[0];
+    EXPECT_TRUE(t.complex);
+    EXPECT_EQ(t.x, "-4 + 0i\r\n4.5 + 0i");
+    EXPECT_EQ(t.determinant, "-2 + 0i");
+    EXPECT_EQ(t.condition, "15");
+    EXPECT_EQ(t.b, "5 + 0i\r\n6 + 0i");
+    // Complex cells are 2p + 12 = 42 wide at precision 15.
+    EXPECT_EQ(t.a.substr(0, 43), "1.00000000000000 + 0.00000000000000i      \t");
+}
+
+TEST_F(LinearSolve, ComplexCellInDegreesIsRejectedWhereItIs) {
+    fill_example();
+    engine.trig_mode = TrigMode::degrees;
+    window.a[1][0] = "3 + 0i";
+    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::rejected);
+    EXPECT_EQ(input_error_status, 4);
+    EXPECT_EQ(only_message(),
+              "Trig. Mode MUST be set to Radians when Complex expressions are present in matrix A "
+              "at row 2, column 1");
+    EXPECT_FALSE(window.debug_enabled);
+}
+
+TEST_F(LinearSolve, ComplexSystemInRadians) {
+    window.a[0][0] = "1";
+    window.a[0][1] = "1i";
+    window.a[1][0] = "1i";
+    window.a[1][1] = "2";
+    window.b[0] = "1i";
+    window.b[1] = "2 + 3i";
+    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    ASSERT_EQ(window.shown.size(), 1u);
+    EXPECT_EQ(window.shown[0].x, "1 + 0i\r\n1 + 1i");
+    EXPECT_EQ(window.shown[0].determinant, "3 + 0i");
+}
+
 TEST_F(LinearSolve, NewFormatRebuildsTheTextsWithoutRecomputing) {
     fill_example();
     window.next_codes = {results_new_format, results_new_format, 1};
