@@ -6,6 +6,7 @@ namespace numora::cli {
 // 0 success, 1 a failed computation, 2 a usage error.
 int run_eval(int argc, char** argv);
 int run_linear(int argc, char** argv);
+int run_nonlinear(int argc, char** argv);
 
 inline constexpr int exit_ok = 0;
 inline constexpr int exit_failure = 1;
