@@ -5,6 +5,7 @@
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
+#include "engine/text_chars.h"
 #include "engine/token_list.h"
 #include "engine/user_variables.h"
 #include "solvers/input_error_status.h"
@@ -19,9 +20,9 @@ namespace {
 constexpr std::size_t max_text_length = cell_text_capacity - 1;
 constexpr std::size_t max_name_length = unknown_name_capacity - 1;
 
-// One Solve's progress: where it is, and what it has learnt so far.
 static_assert(unknown_name_capacity == variable_name_capacity);
 
+// One Solve's progress: where it is, and what it has learnt so far.
 struct SolveState {
     int n = 0;
     NonlinearReport report;
@@ -54,18 +55,25 @@ std::int32_t forbidden_character(const char* text) {
     return 0;
 }
 
+// What equations and guesses are checked for before anything is evaluated: the text is read
+// into its stored slot, then its length, blanks, ';' and '='. Returns the status.
+std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField kind, int row,
+                                   char* text) {
+    if (fields.read_field(kind, row, text, cell_text_capacity) > max_text_length) {
+        return 2;
+    }
+    if (is_blank_text(text)) {
+        return 3;
+    }
+    return forbidden_character(text);
+}
+
 [[nodiscard]] bool check_equations(NonlinearSystemFields& fields, SolveState& s) {
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::equation, row);
-        char* text = nonlinear_system_texts.rows[row].equation;
-        if (fields.read_field(NonlinearField::equation, row, text, cell_text_capacity) >
-            max_text_length) {
-            return s.fail(2);
-        }
-        if (is_blank_text(text)) {
-            return s.fail(3);
-        }
-        if (const std::int32_t status = forbidden_character(text); status != 0) {
+        if (const std::int32_t status = read_expression_field(
+                fields, NonlinearField::equation, row, nonlinear_system_texts.rows[row].equation);
+            status != 0) {
             return s.fail(status);
         }
     }
@@ -76,14 +84,9 @@ std::int32_t forbidden_character(const char* text) {
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::guess, row);
         char* text = nonlinear_system_texts.rows[row].guess;
-        if (fields.read_field(NonlinearField::guess, row, text, cell_text_capacity) >
-            max_text_length) {
-            return s.fail(2);
-        }
-        if (is_blank_text(text)) {
-            return s.fail(3);
-        }
-        if (const std::int32_t status = forbidden_character(text); status != 0) {
+        if (const std::int32_t status =
+                read_expression_field(fields, NonlinearField::guess, row, text);
+            status != 0) {
             return s.fail(status);
         }
         int nothing_evaluated = 0;
@@ -97,16 +100,6 @@ std::int32_t forbidden_character(const char* text) {
         }
     }
     return true;
-}
-
-bool same_name(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-        if (lower(*a) != lower(*b)) {
-            return false;
-        }
-    }
-    return *a == *b;
 }
 
 [[nodiscard]] bool check_names(NonlinearSystemFields& fields, SolveState& s) {
@@ -130,7 +123,8 @@ bool same_name(const char* a, const char* b) {
         std::memcpy(iteration_names.names[row], name, unknown_name_capacity);
         iteration_names.count = row + 1;
         for (int earlier = 0; earlier < row; ++earlier) {
-            if (same_name(nonlinear_system_texts.rows[earlier].unknown_name, name)) {
+            if (same_name(nonlinear_system_texts.rows[earlier].unknown_name, name,
+                          static_cast<int>(std::strlen(name)))) {
                 raise_custom_error("Duplicate Variable Name.", engine.error.position);
                 return s.fail(5);
             }
@@ -139,7 +133,12 @@ bool same_name(const char* a, const char* b) {
     return true;
 }
 
+// Loads the guesses into the iteration variables, then compiles each equation and runs it once
+// at the guesses, which also tells whether the system is complex.
 [[nodiscard]] bool compile_equations(SolveState& s) {
+    for (int j = 0; j < s.n; ++j) {
+        iteration_values[j] = s.guesses[j];
+    }
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::equation, row);
         if (const std::int32_t status =
@@ -177,6 +176,23 @@ void report_solution(NonlinearSystemFields& fields, const SolveState& s, const C
     }
 }
 
+void iterate(NonlinearSystemFields& fields, SolveState& s) {
+    s.examine(NonlinearField::all, s.n - 1);
+    ComplexValue x[6];
+    for (int j = 0; j < s.n; ++j) {
+        x[j] = {s.guesses[j].re, s.complex ? s.guesses[j].im : 0.0};
+    }
+    s.report.status = iterate_newton(s.n, s.complex, x, fields.owner(), s.report.row);
+    if (s.report.status != 0) {
+        return;
+    }
+    report_solution(fields, s, x);
+    s.report.complex = s.complex;
+    for (int j = 0; j < s.n; ++j) {
+        s.report.solution[j] = x[j];
+    }
+}
+
 }  // namespace
 
 NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n) {
@@ -185,25 +201,9 @@ NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n) {
     s.n = n;
     input_error_status = 0;
 
-    if (check_equations(fields, s) && check_guesses(fields, s) && check_names(fields, s)) {
-        for (int j = 0; j < n; ++j) {
-            iteration_values[j] = s.guesses[j];
-        }
-        if (compile_equations(s)) {
-            s.examine(NonlinearField::all, n - 1);
-            ComplexValue x[6];
-            for (int j = 0; j < n; ++j) {
-                x[j] = s.complex ? s.guesses[j] : ComplexValue{s.guesses[j].re, 0.0};
-            }
-            s.report.status = iterate_newton(n, s.complex, x, fields.owner(), s.report.row);
-            if (s.report.status == 0) {
-                report_solution(fields, s, x);
-                s.report.complex = s.complex;
-                for (int j = 0; j < n; ++j) {
-                    s.report.solution[j] = {x[j].re, s.complex ? x[j].im : 0.0};
-                }
-            }
-        }
+    if (check_equations(fields, s) && check_guesses(fields, s) && check_names(fields, s) &&
+        compile_equations(s)) {
+        iterate(fields, s);
     }
     input_error_status = s.report.status;
     return s.report;
