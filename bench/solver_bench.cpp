@@ -16,7 +16,7 @@
 
 namespace {
 
-using numora::Matrix;
+using numora::SolverMatrix;
 
 constexpr int system_count = 64;
 
@@ -69,15 +69,6 @@ ComplexSystems complex_systems(int n) {
     return s;
 }
 
-class SolverMatrix {
-  public:
-    SolverMatrix() : m(numora::matrix(0, 5, 0, 6)) {}
-    ~SolverMatrix() { numora::release_matrix(m, 0, 5, 0, 6); }
-    SolverMatrix(const SolverMatrix&) = delete;
-    SolverMatrix& operator=(const SolverMatrix&) = delete;
-    Matrix m;
-};
-
 void numora_real(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const RealSystems s = real_systems(n);
@@ -87,12 +78,12 @@ void numora_real(benchmark::State& state) {
         const Eigen::MatrixXd& a = s.a[k];
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                work.m[i][j] = a(i, j);
+                work[i][j] = a(i, j);
             }
-            work.m[i][n] = s.b[k](i);
+            work[i][n] = s.b[k](i);
         }
         double condition = 0.0;
-        benchmark::DoNotOptimize(numora::solve_real_system(n, work.m, 1, condition));
+        benchmark::DoNotOptimize(numora::solve_real_system(n, work, 1, condition));
         benchmark::DoNotOptimize(condition);
         benchmark::ClobberMemory();
         k = (k + 1) % system_count;
@@ -127,15 +118,15 @@ void numora_complex(benchmark::State& state) {
         const Eigen::MatrixXcd& a = s.a[k];
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                re.m[i][j] = a(i, j).real();
-                im.m[i][j] = a(i, j).imag();
+                re[i][j] = a(i, j).real();
+                im[i][j] = a(i, j).imag();
             }
-            re.m[i][n] = s.b[k](i).real();
-            im.m[i][n] = s.b[k](i).imag();
+            re[i][n] = s.b[k](i).real();
+            im[i][n] = s.b[k](i).imag();
         }
         double det_re = 0.0;
         double det_im = 0.0;
-        benchmark::DoNotOptimize(numora::solve_complex_system(n, re.m, im.m, 1, det_re, det_im));
+        benchmark::DoNotOptimize(numora::solve_complex_system(n, re, im, 1, det_re, det_im));
         benchmark::DoNotOptimize(det_re);
         benchmark::ClobberMemory();
         k = (k + 1) % system_count;

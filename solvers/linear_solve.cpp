@@ -20,30 +20,11 @@ namespace {
 constexpr std::size_t max_cell_length = cell_text_capacity - 1;
 
 // The four matrices of one Solve, released whichever way it ends.
-class SolveMatrices {
-  public:
-    SolveMatrices()
-        : entered_re(allocate()),
-          working_re(allocate()),
-          entered_im(allocate()),
-          working_im(allocate()) {}
-    ~SolveMatrices() {
-        release(working_im);
-        release(entered_im);
-        release(working_re);
-        release(entered_re);
-    }
-    SolveMatrices(const SolveMatrices&) = delete;
-    SolveMatrices& operator=(const SolveMatrices&) = delete;
-
-    Matrix entered_re;
-    Matrix working_re;
-    Matrix entered_im;
-    Matrix working_im;
-
-  private:
-    static Matrix allocate() { return matrix(0, matrix_last_row, 0, matrix_last_column); }
-    static void release(Matrix m) { release_matrix(m, 0, matrix_last_row, 0, matrix_last_column); }
+struct SolveMatrices {
+    SolverMatrix entered_re;
+    SolverMatrix working_re;
+    SolverMatrix entered_im;
+    SolverMatrix working_im;
 };
 
 char* cell_slot(int row, int column) {

@@ -20,6 +20,21 @@ inline constexpr int matrix_last_column = 6;
 // Frees a matrix from matrix() called with the same bounds.
 void release_matrix(Matrix m, int row_low, int row_high, int col_low, int col_high);
 
+// A matrix of the solver shape, matrix(0, 5, 0, 6), released when it goes out of scope.
+class SolverMatrix {
+  public:
+    SolverMatrix() : m_(matrix(0, matrix_last_row, 0, matrix_last_column)) {}
+    ~SolverMatrix() { release_matrix(m_, 0, matrix_last_row, 0, matrix_last_column); }
+    SolverMatrix(const SolverMatrix&) = delete;
+    SolverMatrix& operator=(const SolverMatrix&) = delete;
+
+    operator Matrix() const { return m_; }
+    double* operator[](int row) const { return m_[row]; }
+
+  private:
+    Matrix m_;
+};
+
 // Makes the next matrix() call fail as if allocation 1 (row table) or 2 (data block) had run out
 // of memory; 0 clears it. For tests of the fatal path.
 void fail_next_matrix_allocation(int which);

@@ -38,8 +38,8 @@ struct NewtonSystem {
     Matrix im;
 };
 
-// The finite-difference step of unknown c: a tenth of the unknown, halved until the equation
-// of row c changes by less than four agreeing digits.
+// The finite-difference step of unknown c: a tenth of the unknown, halved (at most 15 times)
+// until the equation of row c, moved by it, still agrees with its base value in four digits.
 [[nodiscard]] std::int32_t find_step(const NewtonSystem& s, int c, const ComplexValue* x,
                                      const ComplexValue* f, ComplexValue& h, int& row) {
     h.re = x[c].re != 0.0 ? 0.1 * x[c].re : 0.1;
@@ -154,28 +154,14 @@ int take_step(const NewtonSystem& s, ComplexValue* x) {
     return smallest;
 }
 
-class Planes {
-  public:
-    Planes()
-        : re(matrix(0, matrix_last_row, 0, matrix_last_column)),
-          im(matrix(0, matrix_last_row, 0, matrix_last_column)) {}
-    ~Planes() {
-        release_matrix(im, 0, matrix_last_row, 0, matrix_last_column);
-        release_matrix(re, 0, matrix_last_row, 0, matrix_last_column);
-    }
-    Planes(const Planes&) = delete;
-    Planes& operator=(const Planes&) = delete;
-    Matrix re;
-    Matrix im;
-};
-
 }  // namespace
 
 std::int32_t iterate_newton(int n, bool complex, ComplexValue* x, WindowId owner, int& row) {
-    Planes planes;
+    const SolverMatrix re;
+    const SolverMatrix im;
     ProgressWindow progress(progress_caption, owner);
     progress.set_position(0);
-    const NewtonSystem s{n, complex, planes.re, planes.im};
+    const NewtonSystem s{n, complex, re, im};
     int iterations = 0;
     int smallest_digits = 0;
     while (smallest_digits < wanted_digits || iterations < minimum_iterations) {

@@ -14,24 +14,16 @@ namespace {
 
 using Complex = std::complex<long double>;
 
-// A solver matrix that is released when the test is done with it.
-class SolverMatrix {
+// A solver matrix with every entry 0.
+class ZeroedMatrix : public SolverMatrix {
   public:
-    SolverMatrix() : m_(matrix(0, matrix_last_row, 0, matrix_last_column)) {
+    ZeroedMatrix() {
         for (int r = 0; r <= matrix_last_row; ++r) {
             for (int c = 0; c <= matrix_last_column; ++c) {
-                m_[r][c] = 0.0;
+                (*this)[r][c] = 0.0;
             }
         }
     }
-    ~SolverMatrix() { release_matrix(m_, 0, matrix_last_row, 0, matrix_last_column); }
-    SolverMatrix(const SolverMatrix&) = delete;
-    SolverMatrix& operator=(const SolverMatrix&) = delete;
-    operator Matrix() const { return m_; }
-    double* operator[](int r) const { return m_[r]; }
-
-  private:
-    Matrix m_;
 };
 
 struct Dense {
@@ -135,8 +127,8 @@ struct Solved {
 };
 
 Solved solve(const Dense& d, bool complex) {
-    SolverMatrix re;
-    SolverMatrix im;
+    ZeroedMatrix re;
+    ZeroedMatrix im;
     load(d, re, im);
     Solved s;
     if (complex) {
@@ -219,7 +211,7 @@ TEST_F(MatrixToolkit, ComplexFormOfARealSystemMatchesTheRealForm) {
 }
 
 TEST_F(MatrixToolkit, TwoByTwoExample) {
-    SolverMatrix a;
+    ZeroedMatrix a;
     const double entries[2][3] = {{1, 2, 5}, {3, 4, 6}};
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 3; ++j) {
@@ -238,7 +230,7 @@ TEST_F(MatrixToolkit, TwoByTwoExample) {
 }
 
 TEST_F(MatrixToolkit, PermutationMatrixPivotsOnTheFirstOfEqualEntries) {
-    SolverMatrix a;
+    ZeroedMatrix a;
     a[0][1] = 1.0;
     a[1][0] = 1.0;
     double condition = 0.0;
@@ -305,7 +297,7 @@ TEST_F(MatrixToolkit, SingularExitGivesZeroDeterminantAndCondition) {
 }
 
 TEST_F(MatrixToolkit, PivotJustAboveTheToleranceIsRegular) {
-    SolverMatrix a;
+    ZeroedMatrix a;
     a[0][0] = 1.0;
     a[1][1] = 1.0000001e-14;
     double condition = 0.0;
@@ -334,8 +326,8 @@ TEST_F(MatrixToolkit, TinyEntriesUnderflowTheDeterminantButInvert) {
 
 TEST_F(MatrixToolkit, NegativeFlagLeavesColumnNAlone) {
     for (const bool complex : {false, true}) {
-        SolverMatrix re;
-        SolverMatrix im;
+        ZeroedMatrix re;
+        ZeroedMatrix im;
         re[0][0] = 2;
         re[0][1] = 1;
         re[1][0] = 1;
@@ -361,8 +353,8 @@ TEST_F(MatrixToolkit, NegativeFlagLeavesColumnNAlone) {
 
 TEST_F(MatrixToolkit, ComplexSystemWithKnownSolution) {
     // [[1, i], [i, 2]] x = [i, 2 + 3i] has the solution x = [1, 1 + i].
-    SolverMatrix re;
-    SolverMatrix im;
+    ZeroedMatrix re;
+    ZeroedMatrix im;
     im[0][1] = 1;
     re[0][0] = 1;
     im[1][0] = 1;
