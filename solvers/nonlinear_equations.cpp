@@ -40,7 +40,6 @@ std::int32_t compile_equation(int row, const char* text) {
     prepare_statement(text);
     raise_error(2001, 0);
     CompiledEquation& equation = equations[row];
-    clear_token_list(equation.tokens);
     if (!tokenize_statement({engine.statement, engine.position_map}, equation.tokens)) {
         return 8;
     }
