@@ -304,6 +304,27 @@ TEST_F(MatrixToolkit, PivotJustAboveTheToleranceIsRegular) {
     EXPECT_NE(solve_real_system(2, a, 1, condition), 0.0);
 }
 
+TEST_F(MatrixToolkit, NearlySingularSystemStillSolves) {
+    for (const bool complex : {false, true}) {
+        Dense d;
+        d.n = 2;
+        d.a[0][0] = d.a[0][1] = d.a[1][0] = 1;
+        d.a[1][1] = 1 + 1e-10L;
+        d.b[0] = 2;
+        d.b[1] = static_cast<double>(2 + 1e-10L);
+        const Solved s = solve(d, complex);
+        const Reference ref = reference_solution(d);
+        EXPECT_NEAR(static_cast<double>(s.determinant.real()),
+                    static_cast<double>(ref.determinant.real()), 1e-15)
+            << complex;
+        EXPECT_GT(s.condition, 1e10) << complex;
+        for (int i = 0; i < 2; ++i) {
+            const Complex residual = d.a[i][0] * s.x[0] + d.a[i][1] * s.x[1] - d.b[i];
+            EXPECT_LE(std::abs(residual), 1e-14L) << complex << " row " << i;
+        }
+    }
+}
+
 TEST_F(MatrixToolkit, TinyEntriesUnderflowTheDeterminantButInvert) {
     std::mt19937_64 rng(3);
     Dense d = random_system(rng, 6, false);
