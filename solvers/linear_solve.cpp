@@ -43,6 +43,8 @@ std::int32_t read_cell(LinearSystemWindow& window, int row, int column, int targ
     int nothing_evaluated = 0;
     if (evaluate_line(slot, nothing_evaluated) != 0) {
         status = 1;
+    } else if (nothing_evaluated == 1) {
+        return 3;  // only a comment: a value from an earlier cell must not stand in for it
     } else {
         const ComplexValue value = engine.last_result;
         const bool complex_cell = engine.complex_mode == 1 || value.im != 0.0;

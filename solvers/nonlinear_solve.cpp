@@ -93,6 +93,9 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
         if (evaluate_line(text, nothing_evaluated) != 0) {
             return s.fail(1);
         }
+        if (nothing_evaluated == 1) {
+            return s.fail(3);  // only a comment: the last result is no guess of this row
+        }
         s.guesses[row] = engine.last_result;
         s.complex = s.complex || engine.complex_mode == 1 || engine.last_result.im != 0.0;
         if (s.complex_in_degrees()) {

@@ -71,6 +71,7 @@ TEST_F(LinearSolve, RejectedCellsNameTheirRowAndColumn) {
         {"too long and bad", 0, 0, "2*(" + std::string(300, ' '), 1,
          "Syntax Error in expression in matrix A at row 1, column 1"},
         {"syntax error in b", 1, -1, "x$", 1, "Syntax Error in expression in vector b at row 2"},
+        {"comment only", 1, 2, "! no value", 3, "Field is blank in matrix A at row 2, column 3"},
     };
     for (const Case& c : cases) {
         SetUp();

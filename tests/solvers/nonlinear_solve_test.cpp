@@ -132,6 +132,8 @@ TEST_F(NonlinearSolve, EveryStatusWithItsMessage) {
          "Too Many Characters Input.  Check the Unknown Variable Name on row 2."},
         {"blank guess", 1, nullptr, nullptr, "  ", TrigMode::radians, 3, NonlinearField::guess, 1,
          "Field is blank.  Check the Guess Value on row 2."},
+        {"comment-only guess", 1, nullptr, nullptr, "! none", TrigMode::radians, 3,
+         NonlinearField::guess, 1, "Field is blank.  Check the Guess Value on row 2."},
         {"blank equation", 0, "", nullptr, nullptr, TrigMode::radians, 3, NonlinearField::equation,
          0, "Field is blank.  Check the Equation on row 1."},
         {"blank name", 0, nullptr, " ", nullptr, TrigMode::radians, 3, NonlinearField::unknown_name,
