@@ -5,6 +5,8 @@ namespace numora::cli {
 // Each subcommand takes the arguments after its name and returns the process exit status:
 // 0 success, 1 a failed computation, 2 a usage error.
 int run_eval(int argc, char** argv);
+int run_units(int argc, char** argv);
+int run_convert(int argc, char** argv);
 int run_linear(int argc, char** argv);
 int run_nonlinear(int argc, char** argv);
 

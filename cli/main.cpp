@@ -14,6 +14,8 @@ struct Subcommand {
 
 constexpr Subcommand subcommands[] = {
     {"eval", numora::cli::run_eval},
+    {"units", numora::cli::run_units},
+    {"convert", numora::cli::run_convert},
     {"linear", numora::cli::run_linear},
     {"nonlinear", numora::cli::run_nonlinear},
 };
@@ -29,6 +31,14 @@ constexpr char usage_text[] =
     "      --precision N         significant digits, 1 to 15 (default 15)\n"
     "      --e-format            write every number in exponential form\n"
     "      --json                one JSON object per input line\n"
+    "  units\n"
+    "      List the unit catalog, a unit per line: category index, category name, unit index,\n"
+    "      unit name and factor (the unit in the category's base unit), separated by tabs.\n"
+    "  convert [--json] CATEGORY FROM TO VALUE\n"
+    "      Convert VALUE, an expression evaluated in degrees, from one unit to another.\n"
+    "      CATEGORY, FROM and TO are indexes or names as listed by units (letter case and\n"
+    "      surrounding blanks ignored).\n"
+    "      --json                {\"status\":\"ok\",\"value\":V} instead of the answer text\n"
     "  linear --unknowns N [--degrees | --radians] [--precision N] [--e-format] [--json] [FILE]\n"
     "      Solve [A]{x}={b} for N unknowns (2 to 6) from a linear-system file (42 lines: per\n"
     "      row six [A] cells and the {b} cell), standard input when FILE is absent. Prints\n"
