@@ -1,7 +1,5 @@
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include "cli/captured_messages.h"
@@ -101,15 +99,8 @@ int run_linear(int argc, char** argv) {
         return exit_usage;
     }
     static LinearSystemCells file_cells;
-    if (options.file != nullptr) {
-        std::ifstream in(options.file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "numora-cli linear: cannot open '%s'\n", options.file);
-            return exit_failure;
-        }
-        read_linear_system_file(in, file_cells);
-    } else {
-        read_linear_system_file(std::cin, file_cells);
+    if (!read_system_input("linear", options, read_linear_system_file, file_cells)) {
+        return exit_failure;
     }
     apply_common_options(options.common);
 

@@ -13,10 +13,8 @@ struct Subcommand {
 };
 
 constexpr Subcommand subcommands[] = {
-    {"eval", numora::cli::run_eval},
-    {"units", numora::cli::run_units},
-    {"convert", numora::cli::run_convert},
-    {"linear", numora::cli::run_linear},
+    {"eval", numora::cli::run_eval},           {"units", numora::cli::run_units},
+    {"convert", numora::cli::run_convert},     {"linear", numora::cli::run_linear},
     {"nonlinear", numora::cli::run_nonlinear},
 };
 

@@ -1,7 +1,5 @@
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include "cli/captured_messages.h"
@@ -103,15 +101,8 @@ int run_nonlinear(int argc, char** argv) {
         return exit_usage;
     }
     static NonlinearSystemTexts file_texts;
-    if (options.file != nullptr) {
-        std::ifstream in(options.file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "numora-cli nonlinear: cannot open '%s'\n", options.file);
-            return exit_failure;
-        }
-        read_nonlinear_system_file(in, file_texts);
-    } else {
-        read_nonlinear_system_file(std::cin, file_texts);
+    if (!read_system_input("nonlinear", options, read_nonlinear_system_file, file_texts)) {
+        return exit_failure;
     }
     apply_common_options(options.common);
 
