@@ -74,6 +74,42 @@ int percent_done(double x, double a, double b) {
     return static_cast<int>((x - a) / (b - a) * 100.0);
 }
 
+// Where the integration stands between panels.
+struct IntegrationState {
+    double x = 0.0;      // start of the next panel
+    double width = 0.0;  // of the next panel, negative when integrating backwards
+    double scale = 0.0;  // of the agreement test
+    ComplexValue total;
+    bool last = false;
+};
+
+// Steps 5.2 to 5.6: the three estimates of the panel just summed, tested against each other.
+// Returns whether the panel was accepted; a rejected one is halved.
+bool judge_panel(const PanelSums& sums, IntegrationState& state) {
+    const double width = state.width;
+    const ComplexValue fine = scaled(sums.step1, width / 3072.0);
+    const ComplexValue middle = scaled(sums.step2, width / 1536.0);
+    const ComplexValue coarse = scaled(sums.step4, width / 768.0);
+    if (sums.largest > state.scale) {
+        state.scale = sums.largest;
+    }
+    const int coarse_digits = digits_between(comparable(coarse), comparable(middle), state.scale);
+    const int fine_digits = digits_between(comparable(middle), comparable(fine), state.scale);
+    if (coarse_digits < 13) {
+        state.width /= 2.0;
+        state.last = false;
+        return false;
+    }
+    state.x += width;
+    if (fine_digits > 14) {
+        state.width *= 1.1;
+    }
+    state.total.re = state.total.re + fine.re + (fine.re - middle.re) / 15.0;
+    state.total.im = state.total.im + fine.im + (fine.im - middle.im) / 15.0;
+    state.scale = magnitude(state.total);
+    return true;
+}
+
 }  // namespace
 
 int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
@@ -89,51 +125,31 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
     if (!sum_panel(f, a, b - a, sums)) {
         return 0;
     }
-    double scale = 0.1 * magnitude(scaled(sums.step1, (b - a) / 3072.0));
+    IntegrationState state;
+    state.scale = 0.1 * magnitude(scaled(sums.step1, (b - a) / 3072.0));
+    state.width = (b - a) * 0.5 * 1.0031234567;
+    state.x = a;
+    const double direction = (b - a) / std::fabs(b - a);
 
     ProgressWindow progress(integration_progress_caption, centre_on_main_window);
     progress.set_position(0);
-
-    double width = (b - a) * 0.5 * 1.0031234567;
-    double x = a;
-    const double direction = (b - a) / std::fabs(b - a);
-    ComplexValue total;
-    bool last = false;
     for (int count = 1;; ++count) {
-        if (!sum_panel(f, x, width, sums)) {
+        if (!sum_panel(f, state.x, state.width, sums)) {
             return 0;
         }
-        const ComplexValue fine = scaled(sums.step1, width / 3072.0);
-        const ComplexValue middle = scaled(sums.step2, width / 1536.0);
-        const ComplexValue coarse = scaled(sums.step4, width / 768.0);
-        if (sums.largest > scale) {
-            scale = sums.largest;
-        }
-        const int coarse_digits = digits_between(comparable(coarse), comparable(middle), scale);
-        const int fine_digits = digits_between(comparable(middle), comparable(fine), scale);
-        if (coarse_digits < 13) {
-            width /= 2.0;
-            last = false;
-        } else {
-            x += width;
-            if (fine_digits > 14) {
-                width *= 1.1;
-            }
-            total.re = total.re + fine.re + (fine.re - middle.re) / 15.0;
-            total.im = total.im + fine.im + (fine.im - middle.im) / 15.0;
-            scale = magnitude(total);
-            progress.set_position(percent_done(x, a, b));
+        if (judge_panel(sums, state)) {
+            progress.set_position(percent_done(state.x, a, b));
             if (progress.cancel_requested()) {
                 progress.close();
                 raise_error(2427, f.position);
                 return 0;
             }
-            if (last) {
+            if (state.last) {
                 break;
             }
-            if (direction > 0.0 ? x + width > b : x + width < b) {
-                width = b - x;
-                last = true;
+            if (direction > 0.0 ? state.x + state.width > b : state.x + state.width < b) {
+                state.width = b - state.x;
+                state.last = true;
             }
         }
         if (count > panel_limit) {
@@ -144,7 +160,7 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         }
     }
     progress.close();
-    result = total;
+    result = state.total;
     return 1;
 }
 

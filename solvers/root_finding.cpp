@@ -130,6 +130,37 @@ bool passes(double x, double width, double b, double direction) {
     return direction > 0.0 ? x + width > b : x + width < b;
 }
 
+// What the scan carries from one accepted panel to the next.
+struct EdgeState {
+    bool first = true;
+    EdgeSlope start;
+};
+
+// Steps 5.5 and 5.6 on an accepted panel: a sign change is refined (the search ends either
+// way); otherwise a slope turning round may start the touching search. Sample::value means
+// the scan goes on.
+Sample look_for_root(const Integrand& f, const Panel& panel, EdgeState& edges, double& root) {
+    if (const int k = first_sign_change(panel); k > 0) {
+        return refine_bracket(f, panel.points[k - 1], panel.values[k - 1], panel.points[k],
+                              panel.values[k], root)
+                   ? Sample::root
+                   : Sample::failed;
+    }
+    if (edges.first) {
+        edges.start = edge_slope(panel.values[0], panel.values[1], panel.third);
+        edges.first = false;
+    }
+    const EdgeSlope end = edge_slope(panel.values[2], panel.values[3], panel.third);
+    const bool suspected = touching_suspected(edges.start, end);
+    edges.start = end;
+    if (suspected && find_touching_root(f, panel.points[0], panel.values[0], panel.third,
+                                        panel.points[0] - 2.0 * panel.third,
+                                        panel.points[3] + 2.0 * panel.third, root)) {
+        return Sample::root;
+    }
+    return Sample::value;
+}
+
 }  // namespace
 
 int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) {
@@ -151,52 +182,31 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
     double x = a;
     const double direction = (b - a) / std::fabs(b - a);
     const double narrowest = std::fabs(b - a) * 1e-6;
-    bool first = true;
     bool last = false;
-    EdgeSlope start;
+    EdgeState edges;
     for (int count = 1;; ++count) {
         Panel panel;
         place_panel(x, width, panel);
         double found = 0.0;
-        switch (sample_panel(f, panel, found)) {
-            case Sample::failed:
-                return 0;
-            case Sample::root:
-                root = {found, 0.0};
-                return 1;
-            case Sample::value:
-                break;
+        Sample outcome = sample_panel(f, panel, found);
+        const bool accepted =
+            outcome == Sample::value && (roughness(panel) < 0.01 || std::fabs(width) < narrowest);
+        if (accepted) {
+            outcome = look_for_root(f, panel, edges, found);
         }
-        const bool accepted = roughness(panel) < 0.01 || std::fabs(width) < narrowest;
-        if (!accepted) {
-            width /= 2.0;
-            last = false;
-        } else {
-            if (const int k = first_sign_change(panel); k > 0) {
-                double refined = 0.0;
-                if (!refine_bracket(f, panel.points[k - 1], panel.values[k - 1], panel.points[k],
-                                    panel.values[k], refined)) {
-                    return 0;
-                }
-                root = {refined, 0.0};
-                return 1;
-            }
-            if (first) {
-                start = edge_slope(panel.values[0], panel.values[1], panel.third);
-                first = false;
-            }
-            const EdgeSlope end = edge_slope(panel.values[2], panel.values[3], panel.third);
-            double touching = 0.0;
-            if (touching_suspected(start, end) &&
-                find_touching_root(f, panel.points[0], panel.values[0], panel.third,
-                                   panel.points[0] - 2.0 * panel.third,
-                                   panel.points[3] + 2.0 * panel.third, touching)) {
-                root = {touching, 0.0};
-                return 1;
-            }
-            start = end;
+        if (outcome == Sample::failed) {
+            return 0;
+        }
+        if (outcome == Sample::root) {
+            root = {found, 0.0};
+            return 1;
+        }
+        if (accepted) {
             x += width;
             width *= 1.1;
+        } else {
+            width /= 2.0;
+            last = false;
         }
         progress.set_position(static_cast<int>((x - a) / (b - a) * 100.0));
         if (progress.cancel_requested()) {
