@@ -93,6 +93,12 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         }
         const double largest = std::fmax(modulus(f0), modulus(f1));
         const double gap = modulus(difference(f0, f1));
+        if (gap == 0.0 && halvings == 0) {
+            // f is the same at the guess and a tenth beside it, and not 0 there: the secant
+            // has no slope to follow and would hand back the guess as if it were a root.
+            raise_error(2471, f.position);
+            return 0;
+        }
         if (gap == 0.0 || agreeing_digits(gap, largest) >= 3) {
             break;
         }

@@ -128,6 +128,7 @@ TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
         {"integ((@x-2)^0.5,0,1)", 2424, 9},
         {"slope((@x-2)^0.5,1)", 2444, 9},
         {"rootc(@x^2+1,1)", 2471, 8},
+        {"rootc(0*@x+5,1)", 2471, 7},
         {"rootc(@x)", 2470, 4},
         {"rootc(@x,1,2)", 2470, 4},
         {"rootc(2,1)", 2411, 4},
