@@ -18,10 +18,9 @@ namespace numora {
 
 // rootc: a complex root of f near z by the secant method in complex arithmetic.
 // Returns 1 with the root, or 0 with EngineError set at f.position: 2471 after more than 3001
-// secant steps, when f is flat around the guess (the same at z0 and at
-// z0 + delta for the first delta, and not 0) or when the
-// iteration leaves the finite numbers; 2458 when f is NaN, 2457 when f is infinite; or the
-// error of a failed run of f.
+// secant steps, when f is flat around the guess (not 0 there, and the same a tenth beside it)
+// or when the iteration leaves the finite numbers; 2458 when f is NaN, 2457 when f is
+// infinite; or the error of a failed run of f.
 [[nodiscard]] int find_complex_root(const Integrand& f, ComplexValue z, ComplexValue& root);
 
 // Steps of find_first_root, callable on their own for tests.
