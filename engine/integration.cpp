@@ -83,7 +83,7 @@ struct IntegrationState {
     bool last = false;
 };
 
-// Steps 5.2 to 5.6: the three estimates of the panel just summed, tested against each other.
+// The three estimates of the panel just summed, tested against each other.
 // Returns whether the panel was accepted; a rejected one is halved.
 bool judge_panel(const PanelSums& sums, IntegrationState& state) {
     const double width = state.width;

@@ -37,7 +37,7 @@ int fail_at(std::int32_t code, std::int32_t position) {
     return 0;
 }
 
-// Step 1: the commas at parenthesis depth 0 between the parentheses, then the ')'.
+// The delimiters: the commas at parenthesis depth 0 between the parentheses, then the ')'.
 int split_arguments(std::int32_t name, std::int32_t close, ArgumentTable& table) {
     const std::int32_t call_position = main_tokens.position[name];
     int depth = 0;
@@ -75,7 +75,7 @@ int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_posit
     return compile_expression(iteration_tokens, iteration_program);
 }
 
-// Step 2: arguments 2..k, each compiled and run once.
+// Arguments 2..k, each compiled and run once.
 int evaluate_later_arguments(std::int32_t name, ArgumentTable& table) {
     const std::int32_t call_position = main_tokens.position[name];
     for (int j = 1; j < table.count; ++j) {
@@ -102,7 +102,7 @@ int evaluate_later_arguments(std::int32_t name, ArgumentTable& table) {
     return 1;
 }
 
-// Step 4: the checks of each function and its numeric routine.
+// The checks of each function and its numeric routine.
 int compute(TokenType kind, const ArgumentTable& table, bool has_variable,
             std::int32_t call_position, const Integrand& f, ComplexValue& result) {
     const ComplexValue* argument = table.values;
@@ -200,7 +200,7 @@ int evaluate_iteration_function(std::int32_t name, std::int32_t close) {
     if (!split_arguments(name, close, table) || !evaluate_later_arguments(name, table)) {
         return 0;
     }
-    // Step 3: the first argument, compiled once for the routine to run.
+    // The first argument, compiled once for the routine to run.
     const std::int32_t first = main_tokens.next[main_tokens.next[name]];
     if (first == table.delimiters[0]) {
         return fail_at(2405, main_tokens.position[first]);

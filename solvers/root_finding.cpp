@@ -62,7 +62,7 @@ Sample sample_at(const Integrand& f, double point, double& value) {
     return Sample::value;
 }
 
-// Step 5.2: samples the panel in order; stops at the first root or failure.
+// Samples the panel in order; stops at the first root or failure.
 Sample sample_panel(const Integrand& f, Panel& panel, double& root) {
     for (int k = 0; k < sample_count; ++k) {
         const Sample outcome = sample_at(f, panel.points[k], panel.values[k]);
@@ -76,7 +76,7 @@ Sample sample_panel(const Integrand& f, Panel& panel, double& root) {
     return Sample::value;
 }
 
-// Step 5.3: how far the last third strays from the parabola through P0, P1, P2, relative to
+// How far the last third strays from the parabola through P0, P1, P2, relative to
 // the largest value of the panel.
 double roughness(const Panel& panel) {
     const double* p = panel.points;
@@ -99,7 +99,7 @@ bool opposite_signs(double u, double v) {
     return std::signbit(u) != std::signbit(v);
 }
 
-// Step 5.5: the first sign change along the sample order, as the index of its later sample.
+// The first sign change along the sample order, as the index of its later sample.
 int first_sign_change(const Panel& panel) {
     for (int k = 1; k < sample_count; ++k) {
         if (opposite_signs(panel.values[k - 1], panel.values[k])) {
@@ -120,7 +120,7 @@ EdgeSlope edge_slope(double from, double to, double h3) {
     return {(to - from) / h3, flatness(from, to)};
 }
 
-// Step 5.6: a slope that turns round where f is not flat may hide a root touching zero.
+// A slope that turns round where f is not flat may hide a root touching zero.
 bool touching_suspected(EdgeSlope start, EdgeSlope end) {
     return (start.flatness < 12.0 || end.flatness < 12.0) && start.slope != 0.0 &&
            end.slope != 0.0 && opposite_signs(start.slope, end.slope);
@@ -136,9 +136,8 @@ struct EdgeState {
     EdgeSlope start;
 };
 
-// Steps 5.5 and 5.6 on an accepted panel: a sign change is refined (the search ends either
-// way); otherwise a slope turning round may start the touching search. Sample::value means
-// the scan goes on.
+// On an accepted panel a sign change is refined (the search ends either way); otherwise a
+// slope turning round may start the touching search. Sample::value means the scan goes on.
 Sample look_for_root(const Integrand& f, const Panel& panel, EdgeState& edges, double& root) {
     if (const int k = first_sign_change(panel); k > 0) {
         return refine_bracket(f, panel.points[k - 1], panel.values[k - 1], panel.points[k],

@@ -33,8 +33,9 @@ int digits_moved(double x, double previous) {
     return 1;
 }
 
-// Step 1: halves h until f(x0 + h) agrees with f0 to 3 digits. An exactly equal value does not
-// count as agreement (f may be flat right after x0), so the halving is bounded.
+// The secant's starting pair: halves h until f(x0 + h) agrees with f0 to 3 digits. An exactly
+// equal value does not count as agreement (f may be flat right after x0), so the halving is
+// bounded.
 // Returns 1 with (x1, f1), 2 when f(x1) is exactly 0 (x1 is the root), 0 when giving up.
 [[nodiscard]] int find_secant_start(const Integrand& f, double x0, double f0, double h, double& x1,
                                     double& f1) {
