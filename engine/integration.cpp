@@ -85,7 +85,7 @@ struct IntegrationState {
 
 // The three estimates of the panel just summed, tested against each other.
 // Returns whether the panel was accepted; a rejected one is halved.
-bool judge_panel(const PanelSums& sums, IntegrationState& state) {
+[[nodiscard]] bool judge_panel(const PanelSums& sums, IntegrationState& state) {
     const double width = state.width;
     const ComplexValue fine = scaled(sums.step1, width / 3072.0);
     const ComplexValue middle = scaled(sums.step2, width / 1536.0);

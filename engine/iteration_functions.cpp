@@ -27,18 +27,18 @@ struct ArgumentTable {
 TokenList iteration_tokens;
 CompiledProgram iteration_program;
 
-int run_integrand(void*, ComplexValue point, ComplexValue& value) {
+[[nodiscard]] int run_integrand(void*, ComplexValue point, ComplexValue& value) {
     iteration_values[0] = point;
     return run_program(iteration_tokens, iteration_program, value.re, value.im);
 }
 
-int fail_at(std::int32_t code, std::int32_t position) {
+[[nodiscard]] int fail_at(std::int32_t code, std::int32_t position) {
     raise_error(code, position);
     return 0;
 }
 
 // The delimiters: the commas at parenthesis depth 0 between the parentheses, then the ')'.
-int split_arguments(std::int32_t name, std::int32_t close, ArgumentTable& table) {
+[[nodiscard]] int split_arguments(std::int32_t name, std::int32_t close, ArgumentTable& table) {
     const std::int32_t call_position = main_tokens.position[name];
     int depth = 0;
     int commas = 0;
@@ -66,7 +66,7 @@ int split_arguments(std::int32_t name, std::int32_t close, ArgumentTable& table)
 }
 
 // Copies main_tokens first..last into the iteration list and compiles it.
-int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_position) {
+[[nodiscard]] int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_position) {
     if (!copy_token_range(first, last, iteration_tokens)) {
         engine.error.position = call_position;
         return 0;
@@ -76,7 +76,7 @@ int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_posit
 }
 
 // Arguments 2..k, each compiled and run once.
-int evaluate_later_arguments(std::int32_t name, ArgumentTable& table) {
+[[nodiscard]] int evaluate_later_arguments(std::int32_t name, ArgumentTable& table) {
     const std::int32_t call_position = main_tokens.position[name];
     for (int j = 1; j < table.count; ++j) {
         const std::int32_t before = table.delimiters[j - 1];
@@ -103,8 +103,8 @@ int evaluate_later_arguments(std::int32_t name, ArgumentTable& table) {
 }
 
 // The checks of each function and its numeric routine.
-int compute(TokenType kind, const ArgumentTable& table, bool has_variable,
-            std::int32_t call_position, const Integrand& f, ComplexValue& result) {
+[[nodiscard]] int compute(TokenType kind, const ArgumentTable& table, bool has_variable,
+                          std::int32_t call_position, const Integrand& f, ComplexValue& result) {
     const ComplexValue* argument = table.values;
     switch (kind) {
         case token_integ:

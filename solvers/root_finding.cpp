@@ -38,7 +38,7 @@ void place_panel(double x, double width, Panel& panel) {
     panel.points[5] = panel.points[2] + 0.533 * (panel.points[3] - panel.points[2]);
 }
 
-Sample sample_at(const Integrand& f, double point, double& value) {
+[[nodiscard]] Sample sample_at(const Integrand& f, double point, double& value) {
     ComplexValue result;
     if (!f.evaluate(point, result)) {
         return Sample::failed;
@@ -63,7 +63,7 @@ Sample sample_at(const Integrand& f, double point, double& value) {
 }
 
 // Samples the panel in order; stops at the first root or failure.
-Sample sample_panel(const Integrand& f, Panel& panel, double& root) {
+[[nodiscard]] Sample sample_panel(const Integrand& f, Panel& panel, double& root) {
     for (int k = 0; k < sample_count; ++k) {
         const Sample outcome = sample_at(f, panel.points[k], panel.values[k]);
         if (outcome == Sample::root) {
@@ -138,7 +138,8 @@ struct EdgeState {
 
 // On an accepted panel a sign change is refined (the search ends either way); otherwise a
 // slope turning round may start the touching search. Sample::value means the scan goes on.
-Sample look_for_root(const Integrand& f, const Panel& panel, EdgeState& edges, double& root) {
+[[nodiscard]] Sample look_for_root(const Integrand& f, const Panel& panel, EdgeState& edges,
+                                   double& root) {
     if (const int k = first_sign_change(panel); k > 0) {
         return refine_bracket(f, panel.points[k - 1], panel.values[k - 1], panel.points[k],
                               panel.values[k], root)
