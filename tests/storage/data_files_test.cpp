@@ -127,6 +127,21 @@ TEST_F(DataFilesTest, FirstRunWithNoFilesLeavesEverythingEmptyAndInitial) {
     EXPECT_FALSE(std::filesystem::exists(data_files.folder));
 }
 
+TEST_F(DataFilesTest, EveryOpeningStartsOnCategoryNoneUnlessAFileSaysOtherwise) {
+    // The window opened again after a font change, when its unit-preferences file could not be
+    // written or is cut short: the choice of the window before does not carry over.
+    for (const char* file : {"", "cut"}) {
+        if (file[0] != '\0') {
+            write_bytes(data_files.unit_preferences, file);
+        }
+        unit_selection = UnitSelection{3, 1, 2};
+        LoadDataFiles();
+        EXPECT_EQ(unit_selection.category, 0) << file;
+        EXPECT_EQ(unit_selection.from, 0) << file;
+        EXPECT_EQ(unit_selection.to, 0) << file;
+    }
+}
+
 TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
     fill_everything();
     ASSERT_EQ(write_data_files(), 6);
