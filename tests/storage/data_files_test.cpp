@@ -302,6 +302,10 @@ TEST_F(DataFilesTest, UnitPreferencesOutsideTheCatalogFallBack) {
     };
     for (const Row& row : rows) {
         BuildUnitCatalog();
+        // A unit chosen earlier in the run (the window opens again after a font change) is
+        // not what an index out of range falls back to.
+        set_from_index(row.units_of, 1);
+        set_to_index(row.units_of, 1);
         std::string file = little_endian(static_cast<std::uint32_t>(row.category), 4);
         for (int block = 0; block < 2; ++block) {
             for (int slot = 0; slot < unit_category_slots; ++slot) {
