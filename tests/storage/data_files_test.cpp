@@ -403,6 +403,25 @@ TEST_F(DataFilesTest, ASaveCutShortLeavesTheEarlierFileIntact) {
     EXPECT_EQ(read_bytes(file), "new\r\n");
 }
 
+TEST_F(DataFilesTest, ADiskThatFillsUpDuringASaveLeavesTheEarlierFiles) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    fill_everything();
+    ASSERT_EQ(write_data_files(), 6);
+    const std::string history = read_bytes(data_files.history);
+    const std::string values = read_bytes(data_files.variable_values);
+    // Every write to the temporary file of these two ends on a full disk.
+    for (const auto* file : {&data_files.history, &data_files.variable_values}) {
+        std::filesystem::create_symlink("/dev/full", file->string() + ".tmp");
+    }
+    insert_history_entry("2 * 3");
+    user_variables.real_parts[0] = 4.0;
+    EXPECT_EQ(write_data_files(), 4);
+    EXPECT_EQ(read_bytes(data_files.history), history);
+    EXPECT_EQ(read_bytes(data_files.variable_values), values);
+}
+
 TEST(ExpressionHistory, StoresOnlyWhatDiffersFromTheNewestAndKeeps200) {
     clear_expression_history();
     EXPECT_TRUE(remember_expression("1 + 2"));
