@@ -7,7 +7,7 @@
 #include "engine/evaluator.h"
 #include "engine/integrand.h"
 #include "engine/integration.h"
-#include "solvers/root_finding.h"
+#include "engine/root_finding.h"
 
 namespace numora {
 namespace {

@@ -1,4 +1,4 @@
-#include "solvers/root_finding.h"
+#include "engine/root_finding.h"
 
 #include <gtest/gtest.h>
 

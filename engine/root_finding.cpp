@@ -1,5 +1,5 @@
 // find_first_root: the panel scan of root.
-#include "solvers/root_finding.h"
+#include "engine/root_finding.h"
 
 #include <cmath>
 

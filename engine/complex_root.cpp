@@ -5,7 +5,7 @@
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/engine_state.h"
-#include "solvers/root_finding.h"
+#include "engine/root_finding.h"
 
 namespace numora {
 namespace {

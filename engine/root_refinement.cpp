@@ -4,7 +4,7 @@
 
 #include "engine/agreeing_digits.h"
 #include "engine/engine_state.h"
-#include "solvers/root_finding.h"
+#include "engine/root_finding.h"
 
 namespace numora {
 namespace {
