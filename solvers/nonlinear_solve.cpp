@@ -55,25 +55,28 @@ std::int32_t forbidden_character(const char* text) {
     return 0;
 }
 
-// What equations and guesses are checked for before anything is evaluated: the text is read
-// into its stored slot, then its length, blanks, ';' and '='. Returns the status.
+// The checks of an equation or a guess field before anything is stored or evaluated: the text
+// is read into `typed`, then its length and blanks are checked. Returns the status.
 std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField kind, int row,
-                                   char* text) {
-    if (fields.read_field(kind, row, text, cell_text_capacity) > max_text_length) {
+                                   char (&typed)[cell_text_capacity]) {
+    if (fields.read_field(kind, row, typed, sizeof typed) > max_text_length) {
         return 2;
     }
-    if (is_blank_text(text)) {
-        return 3;
-    }
-    return forbidden_character(text);
+    return is_blank_text(typed) ? 3 : 0;
 }
 
+// An equation is stored before its ';' and '=' are looked for, a guess only after.
 [[nodiscard]] bool check_equations(NonlinearSystemFields& fields, SolveState& s) {
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::equation, row);
-        if (const std::int32_t status = read_expression_field(
-                fields, NonlinearField::equation, row, nonlinear_system_texts.rows[row].equation);
-            status != 0) {
+        char typed[cell_text_capacity];
+        std::int32_t status = read_expression_field(fields, NonlinearField::equation, row, typed);
+        if (status == 0) {
+            char* text = nonlinear_system_texts.rows[row].equation;
+            std::memcpy(text, typed, sizeof typed);
+            status = forbidden_character(text);
+        }
+        if (status != 0) {
             return s.fail(status);
         }
     }
@@ -83,12 +86,16 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
 [[nodiscard]] bool check_guesses(NonlinearSystemFields& fields, SolveState& s) {
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::guess, row);
-        char* text = nonlinear_system_texts.rows[row].guess;
-        if (const std::int32_t status =
-                read_expression_field(fields, NonlinearField::guess, row, text);
-            status != 0) {
+        char typed[cell_text_capacity];
+        std::int32_t status = read_expression_field(fields, NonlinearField::guess, row, typed);
+        if (status == 0) {
+            status = forbidden_character(typed);
+        }
+        if (status != 0) {
             return s.fail(status);
         }
+        char* text = nonlinear_system_texts.rows[row].guess;
+        std::memcpy(text, typed, sizeof typed);
         int nothing_evaluated = 0;
         if (evaluate_line(text, nothing_evaluated) != 0) {
             return s.fail(1);
@@ -116,10 +123,12 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
         if (length > max_name_length) {
             return s.fail(2);
         }
-        std::memcpy(name, typed, length + 1);
         if (is_blank_text(typed)) {
             return s.fail(3);
         }
+        // The validation below stores the name; a rejected name must not leave a mix of old and
+        // new characters behind.
+        std::memcpy(name, typed, length + 1);
         if (!validate_variable_name(typed, static_cast<int>(length), name)) {
             return s.fail(5);
         }

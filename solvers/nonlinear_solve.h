@@ -41,7 +41,9 @@ inline constexpr std::int32_t nonlinear_cancelled = 12;
 // equation once with the unknowns as iteration variables, and runs the damped Newton iteration
 // (at least 80 iterations, at most 5000) under a progress window that can cancel it. On status
 // 0 the result texts are written to the result fields and the unknowns are stored as
-// user-defined variables. The texts of the rows reached are kept in nonlinear_system_texts.
+// user-defined variables. The texts of the rows reached are kept in nonlinear_system_texts,
+// each once it has passed its length and blank checks (a guess also its ';' and '=' check); a
+// field rejected by those keeps the text stored before.
 NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n);
 
 inline constexpr int nonlinear_message_capacity = 400;

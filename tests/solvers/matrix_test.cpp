@@ -242,6 +242,28 @@ TEST_F(MatrixToolkit, PermutationMatrixPivotsOnTheFirstOfEqualEntries) {
     EXPECT_DOUBLE_EQ(condition, 2.0);
 }
 
+// The two entries of magnitude 1.1 tie; the scan goes row by row and keeps the first, (0, 1).
+// Pivoting on (1, 0) instead (a scan by columns, or >= in place of >) gives the same numbers
+// but for the last bit of three of them.
+TEST_F(MatrixToolkit, TiedPivotIsTheFirstInRowOrderToTheLastBit) {
+    ZeroedMatrix a;
+    const double entries[2][3] = {{-0.7, 1.1, 0.9}, {1.1, 0.7, -0.7}};
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            a[i][j] = entries[i][j];
+        }
+    }
+    double condition = 0.0;
+    EXPECT_EQ(solve_real_system(2, a, 1, condition), -1.7000000000000002);
+    const double expected[2][3] = {{-0.41176470588235287, 0.6470588235294118, -0.8235294117647057},
+                                   {0.6470588235294119, 0.41176470588235287, 0.2941176470588237}};
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            EXPECT_EQ(a[i][j], expected[i][j]) << i << "," << j;
+        }
+    }
+}
+
 TEST_F(MatrixToolkit, IdentityNeedsNoSwaps) {
     for (const bool complex : {false, true}) {
         Dense d;

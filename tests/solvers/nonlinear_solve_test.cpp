@@ -208,6 +208,58 @@ TEST_F(NonlinearSolve, EveryStatusWithItsMessage) {
     }
 }
 
+// A field is stored once its length and blanks have passed, and a guess only once its ';' and
+// '=' have passed too; a rejected field keeps the text stored before.
+TEST_F(NonlinearSolve, RejectedFieldKeepsItsStoredText) {
+    struct Case {
+        const char* name;
+        NonlinearField field;
+        const char* typed;
+        std::int32_t status;
+        bool stored;
+    };
+    const std::string long_text(256, '1');
+    const Case cases[] = {
+        {"blank equation", NonlinearField::equation, " ", 3, false},
+        {"equation too long", NonlinearField::equation, long_text.c_str(), 2, false},
+        {"semicolon in equation", NonlinearField::equation, "x; y", 6, true},
+        {"equals in equation", NonlinearField::equation, "x = y", 7, true},
+        {"blank guess", NonlinearField::guess, "", 3, false},
+        {"guess too long", NonlinearField::guess, long_text.c_str(), 2, false},
+        {"semicolon in guess", NonlinearField::guess, "1;2", 6, false},
+        {"equals in guess", NonlinearField::guess, "a=1", 7, false},
+        {"guess fails", NonlinearField::guess, "2*(", 1, true},
+        {"blank name", NonlinearField::unknown_name, "  ", 3, false},
+        {"name too long", NonlinearField::unknown_name, "abcdefghijk", 2, false},
+        {"duplicate name", NonlinearField::unknown_name, "X", 5, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fields = FakeFields();
+        circle_and_line();
+        for (NonlinearSystemRow& row : nonlinear_system_texts.rows) {
+            std::strcpy(row.equation, "old equation");
+            std::strcpy(row.unknown_name, "old");
+            std::strcpy(row.guess, "old guess");
+        }
+        const NonlinearSystemRow& row = nonlinear_system_texts.rows[1];
+        const char* stored = c.field == NonlinearField::equation ? row.equation
+                             : c.field == NonlinearField::guess  ? row.guess
+                                                                 : row.unknown_name;
+        char* typed = c.field == NonlinearField::equation ? fields.equation[1]
+                      : c.field == NonlinearField::guess  ? fields.guess[1]
+                                                          : fields.name[1];
+        const std::string before = stored;
+        std::strcpy(typed, c.typed);
+
+        const NonlinearReport report = solve_nonlinear_system(fields, 2);
+        ASSERT_EQ(report.status, c.status) << c.name;
+        EXPECT_EQ(report.row, 1) << c.name;
+        EXPECT_EQ(std::string(stored), c.stored ? std::string(c.typed) : before) << c.name;
+        EXPECT_STREQ(nonlinear_system_texts.rows[0].equation, "x^2 + y^2 - 4") << c.name;
+    }
+}
+
 TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
     circle_and_line();
     std::strcpy(fields.equation[1], "x - 1/(y - 1)");
