@@ -81,14 +81,14 @@ void print_rejection(const std::string& message, LinearSolveOutcome outcome, boo
         std::printf("%s\n", message.c_str());
         return;
     }
-    std::string out =
-        "{\"status\":\"error\",\"input_error_status\":" + std::to_string(input_error_status) +
-        ",\"message\":" + json_string(message);
-    if (outcome == LinearSolveOutcome::rejected) {
-        out += ",\"row\":" + std::to_string(linear_error_location.row) +
-               ",\"column\":" + std::to_string(linear_error_location.column);
-    }
-    std::printf("%s}\n", out.c_str());
+    // Every error object has the same keys; a singular matrix blames no cell: row and column -1.
+    const bool rejected = outcome == LinearSolveOutcome::rejected;
+    const int row = rejected ? linear_error_location.row : -1;
+    const int column = rejected ? linear_error_location.column : -1;
+    std::printf(
+        "{\"status\":\"error\",\"input_error_status\":%d,\"message\":%s,\"row\":%d,"
+        "\"column\":%d}\n",
+        static_cast<int>(input_error_status), json_string(message).c_str(), row, column);
 }
 
 }  // namespace
