@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "cli/commands.h"
+#include "platform/console_platform.h"
 
 namespace {
 
@@ -13,9 +16,9 @@ struct Subcommand {
 };
 
 constexpr Subcommand subcommands[] = {
-    {"eval", numora::cli::run_eval},
-    {"units", numora::cli::run_units},
-    {"convert", numora::cli::run_convert},
+    {"eval", numora::cli::run_eval},           {"units", numora::cli::run_units},
+    {"convert", numora::cli::run_convert},     {"linear", numora::cli::run_linear},
+    {"nonlinear", numora::cli::run_nonlinear},
 };
 
 constexpr char usage_text[] =
@@ -37,12 +40,24 @@ constexpr char usage_text[] =
     "      CATEGORY, FROM and TO are indexes or names as listed by units (letter case and\n"
     "      surrounding blanks ignored).\n"
     "      --json                {\"status\":\"ok\",\"value\":V} instead of the answer text\n"
+    "  linear --unknowns N [--degrees | --radians] [--precision N] [--e-format] [--json] [FILE]\n"
+    "      Solve [A]{x}={b} for N unknowns (2 to 6) from a linear-system file (42 lines: per\n"
+    "      row six [A] cells and the {b} cell), standard input when FILE is absent. Prints\n"
+    "      {x}, Det(A), Condf(A), [A], {b} and [A]^-1, or the message of a rejected cell.\n"
+    "  nonlinear --unknowns N [--degrees | --radians] [--precision N] [--e-format] [--json] "
+    "[FILE]\n"
+    "      Solve N equations 0 = f(unknowns) (2 to 6) from a nonlinear-system file (18 lines:\n"
+    "      per row the equation, the unknown's name, its guess value), standard input when\n"
+    "      FILE is absent. Prints \"name = value\" per unknown, or the error message.\n"
     "\n"
     "Exit status: 0 success, 1 a computation failed, 2 usage error.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The progress line of integ and root is for someone watching a terminal, not for a log.
+    static numora::ConsolePlatform console(isatty(STDERR_FILENO) == 1);
+    numora::install_platform(console);
     if (argc < 2) {
         std::fputs(usage_text, stderr);
         return exit_usage;

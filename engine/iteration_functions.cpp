@@ -1,14 +1,230 @@
-// Placeholder until the iteration functions land: every call is refused.
+// integ, slope, root and rootc: splitting and checking the arguments, compiling the first one
+// once, and handing it to the numeric routine.
 #include "engine/iteration_functions.h"
 
+#include "engine/differentiation.h"
 #include "engine/engine_state.h"
-#include "engine/token_list.h"
+#include "engine/evaluator.h"
+#include "engine/integrand.h"
+#include "engine/integration.h"
+#include "engine/root_finding.h"
 
 namespace numora {
+namespace {
 
-int evaluate_iteration_function(std::int32_t function_slot, std::int32_t) {
-    raise_error(2404, main_tokens.position[function_slot]);
+constexpr int max_arguments = 5;
+
+// For one call: k, the slots of the commas at depth 0 followed by the closing parenthesis,
+// and the values of arguments 2..k (index 1..k-1).
+struct ArgumentTable {
+    int count = 0;
+    std::int32_t delimiters[max_arguments] = {};
+    ComplexValue values[max_arguments];
+};
+
+// The iteration functions' own token list and program: each argument in turn, the first one
+// last, so that its compiled form stays for the numeric routine to run.
+TokenList iteration_tokens;
+CompiledProgram iteration_program;
+
+[[nodiscard]] int run_integrand(void*, ComplexValue point, ComplexValue& value) {
+    iteration_values[0] = point;
+    return run_program(iteration_tokens, iteration_program, value.re, value.im);
+}
+
+[[nodiscard]] int fail_at(std::int32_t code, std::int32_t position) {
+    raise_error(code, position);
     return 0;
+}
+
+// The delimiters: the commas at parenthesis depth 0 between the parentheses, then the ')'.
+[[nodiscard]] int split_arguments(std::int32_t name, std::int32_t close, ArgumentTable& table) {
+    const std::int32_t call_position = main_tokens.position[name];
+    int depth = 0;
+    int commas = 0;
+    int steps = 0;
+    for (std::int32_t s = main_tokens.next[main_tokens.next[name]]; s != close;
+         s = main_tokens.next[s]) {
+        if (s < 0 || ++steps > token_capacity) {
+            return fail_at(2019, call_position);
+        }
+        const TokenType type = main_tokens.type[s];
+        if (type == token_open) {
+            ++depth;
+        } else if (type == token_close) {
+            --depth;
+        } else if (type == token_comma && depth == 0) {
+            if (commas == max_arguments - 1) {
+                return fail_at(2410, call_position);
+            }
+            table.delimiters[commas++] = s;
+        }
+    }
+    table.delimiters[commas] = close;
+    table.count = commas + 1;
+    return 1;
+}
+
+// Copies main_tokens first..last into the iteration list and compiles it.
+[[nodiscard]] int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_position) {
+    if (!copy_token_range(first, last, iteration_tokens)) {
+        engine.error.position = call_position;
+        return 0;
+    }
+    iteration_program.count = 0;
+    return compile_expression(iteration_tokens, iteration_program);
+}
+
+// Arguments 2..k, each compiled and run once.
+[[nodiscard]] int evaluate_later_arguments(std::int32_t name, ArgumentTable& table) {
+    const std::int32_t call_position = main_tokens.position[name];
+    for (int j = 1; j < table.count; ++j) {
+        const std::int32_t before = table.delimiters[j - 1];
+        const std::int32_t first = main_tokens.next[before];
+        if (first == table.delimiters[j]) {
+            return fail_at(2405, main_tokens.position[before]);
+        }
+        const std::int32_t last = main_tokens.prev[table.delimiters[j]];
+        const int has_variable = contains_iteration_variable(first, last);
+        if (has_variable < 0) {
+            engine.error.position = call_position;
+            return 0;
+        }
+        if (has_variable == 1) {
+            return fail_at(2407, call_position);
+        }
+        ComplexValue& value = table.values[j];
+        if (!compile_range(first, last, call_position) ||
+            !run_program(iteration_tokens, iteration_program, value.re, value.im)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// The checks of each function and its numeric routine.
+[[nodiscard]] int compute(TokenType kind, const ArgumentTable& table, bool has_variable,
+                          std::int32_t call_position, const Integrand& f, ComplexValue& result) {
+    const ComplexValue* argument = table.values;
+    switch (kind) {
+        case token_integ:
+            if (table.count != 3) {
+                return fail_at(2423, call_position);
+            }
+            if (argument[1].im != 0.0 || argument[2].im != 0.0) {
+                return fail_at(2425, call_position);
+            }
+            return integrate(f, argument[1].re, argument[2].re, result);
+        case token_slope:
+            if (table.count != 2) {
+                return fail_at(2441, call_position);
+            }
+            if (argument[1].im != 0.0) {
+                return fail_at(2442, call_position);
+            }
+            if (!has_variable) {
+                return fail_at(2411, call_position);
+            }
+            return differentiate(f, argument[1].re, result);
+        case token_root:
+            if (table.count != 3) {
+                return fail_at(2452, call_position);
+            }
+            if (argument[1].im != 0.0 || argument[2].im != 0.0) {
+                return fail_at(2453, call_position);
+            }
+            if (!has_variable) {
+                return fail_at(2411, call_position);
+            }
+            return find_first_root(f, argument[1].re, argument[2].re, result);
+        case token_rootc:
+            if (table.count != 2) {
+                return fail_at(2470, call_position);
+            }
+            if (!has_variable) {
+                return fail_at(2411, call_position);
+            }
+            return find_complex_root(f, argument[1], result);
+        default:
+            return fail_at(2404, call_position);
+    }
+}
+
+}  // namespace
+
+int copy_token_range(std::int32_t first, std::int32_t last, TokenList& list) {
+    clear_token_list(list);
+    std::int32_t k = 0;
+    for (std::int32_t s = first;; s = main_tokens.next[s], ++k) {
+        if (s < 0 || k >= token_capacity) {
+            return fail_at(2019, main_tokens.position[first]);
+        }
+        list.type[k] = main_tokens.type[s];
+        list.value_re[k] = main_tokens.value_re[s];
+        list.value_im[k] = main_tokens.value_im[s];
+        list.position[k] = main_tokens.position[s];
+        list.prev[k] = k - 1;
+        list.next[k] = -1;
+        if (k > 0) {
+            list.next[k - 1] = k;
+        }
+        if (s == last) {
+            break;
+        }
+    }
+    list.first = 0;
+    list.last = k;
+    list.count = k;
+    return 1;
+}
+
+int contains_iteration_variable(std::int32_t first, std::int32_t last) {
+    int steps = 0;
+    for (std::int32_t s = first;; s = main_tokens.next[s]) {
+        if (s < 0 || ++steps > token_capacity) {
+            raise_error(2019, main_tokens.position[first]);
+            return -1;
+        }
+        if (is_iteration_variable(main_tokens.type[s])) {
+            return 1;
+        }
+        if (s == last) {
+            return 0;
+        }
+    }
+}
+
+int evaluate_iteration_function(std::int32_t name, std::int32_t close) {
+    const std::int32_t call_position = main_tokens.position[name];
+    ArgumentTable table;
+    if (!split_arguments(name, close, table) || !evaluate_later_arguments(name, table)) {
+        return 0;
+    }
+    // The first argument, compiled once for the routine to run.
+    const std::int32_t first = main_tokens.next[main_tokens.next[name]];
+    if (first == table.delimiters[0]) {
+        return fail_at(2405, main_tokens.position[first]);
+    }
+    const std::int32_t last = main_tokens.prev[table.delimiters[0]];
+    const int has_variable = contains_iteration_variable(first, last);
+    if (has_variable < 0) {
+        engine.error.position = call_position;
+        return 0;
+    }
+    if (!compile_range(first, last, call_position)) {
+        return 0;
+    }
+    const std::int32_t integrand_position =
+        iteration_program.count > 0 ? iteration_program.position[0] : call_position;
+    const Integrand f{run_integrand, nullptr, integrand_position};
+    ComplexValue result;
+    if (!compute(main_tokens.type[name], table, has_variable == 1, call_position, f, result)) {
+        return 0;
+    }
+    main_tokens.type[name] = token_value;
+    main_tokens.value_re[name] = result.re;
+    main_tokens.value_im[name] = result.im;
+    return 1;
 }
 
 }  // namespace numora

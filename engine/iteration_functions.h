@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/token_list.h"
+
 namespace numora {
 
 // Evaluates the call of integ, slope, root or rootc whose name token is main_tokens slot
@@ -11,8 +13,25 @@ namespace numora {
 // On success the name token has become a value token (type 0) holding the call's value in
 // both value parts, and 1 is returned; on failure EngineError is set and 0 is returned. It
 // never unlinks tokens of main_tokens: the evaluator removes the call's other tokens afterwards.
-// It may compile and run its arguments with compile_expression and run_program on a TokenList
-// and a CompiledProgram of its own, with @x taken from iteration_values[0].
+// Each argument is copied into a token list of the iteration functions' own and compiled
+// once; the first is then only run, with @x taken from iteration_values[0].
+//
+// Errors at the call position: 2019 (more than 256 tokens walked), 2404 (not one of the four),
+// 2405 (an empty argument, at the comma after it for the first argument and at the comma in
+// front of it for the others), 2407 (@x in an argument after the first), 2410 (more than five
+// arguments), 2411 (slope, root or rootc without @x), 2423, 2425, 2441, 2442, 2452, 2453, 2470
+// (argument counts and complex arguments). The numeric routines place theirs at the position
+// of the first argument's first operation (at the call position when it has none).
 [[nodiscard]] int evaluate_iteration_function(std::int32_t function_slot, std::int32_t close_slot);
+
+// Copies main_tokens from slot first to slot last, following the links, into slots 0, 1, ...
+// of `list`, keeping type, values and position and linking them in order; list.first becomes
+// 0, list.last and list.count the last slot used. Returns 1, or 0 with 2019 raised at the
+// position of `first` when more than 256 tokens would be copied or `last` is not reached.
+[[nodiscard]] int copy_token_range(std::int32_t first, std::int32_t last, TokenList& list);
+
+// Whether a token of main_tokens from slot first to slot last is an iteration variable:
+// 1 yes, 0 no, -1 with 2019 raised at the position of `first` after more than 256 links.
+[[nodiscard]] int contains_iteration_variable(std::int32_t first, std::int32_t last);
 
 }  // namespace numora

@@ -1,7 +1,74 @@
+#include <cmath>
+#include <iterator>
+
+#include "engine/builtin_functions.h"
+#include "engine/complex_arithmetic.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 
 namespace numora {
+namespace {
+
+// The built-in functions of one argument by code - 211, called without apply_operation's
+// gathering; the others (atan2, pow, pmt, fv, pv) go through apply_operation.
+using OneArgument = int (*)(double x, double y, double& re, double& im);
+constexpr std::int32_t first_function = token_cos;
+constexpr OneArgument one_argument_functions[] = {
+    function_cos,  function_sin,    function_tan,          function_acos,    function_asin,
+    function_atan, function_log,    function_log10,        function_exp,     nullptr /* atan2 */,
+    function_sqrt, complex_modulus, nullptr /* pow */,     function_fact,    function_cosh,
+    function_sinh, function_tanh,   nullptr /* pmt */,     nullptr /* fv */, nullptr /* pv */,
+    function_real, function_imag,   function_conjg,        function_nint,    function_floor,
+    function_ceil, function_int,    function_log /* ln */,
+};
+static_assert(std::size(one_argument_functions) == token_ln - token_cos + 1);
+
+[[nodiscard]] OneArgument one_argument_function(std::int32_t code) {
+    const std::int32_t index = code - first_function;
+    return index >= 0 && index < static_cast<std::int32_t>(std::size(one_argument_functions))
+               ? one_argument_functions[index]
+               : nullptr;
+}
+
+// Instruction g the long way, through the operation itself; its result goes into the work
+// slot of the first operand. Returns 1, or 0 with the error set at the instruction.
+[[nodiscard]] int run_instruction(CompiledProgram& program, std::int32_t g) {
+    const std::int32_t* const operands = program.operands[g];
+    double result_re = 0.0;
+    double result_im = 0.0;
+    int outcome = 0;
+    if (const OneArgument function = one_argument_function(program.code[g])) {
+        outcome = function(program.work_re[operands[0]], program.work_im[operands[0]], result_re,
+                           result_im);
+    } else {
+        double arguments_re[max_operands];
+        double arguments_im[max_operands];
+        const std::int32_t n = program.operand_count[g];
+        for (std::int32_t k = 0; k < n; ++k) {
+            arguments_re[k] = program.work_re[operands[k]];
+            arguments_im[k] = program.work_im[operands[k]];
+        }
+        outcome =
+            apply_operation(program.code[g], arguments_re, arguments_im, result_re, result_im);
+    }
+    if (outcome != 1) {
+        if (outcome == 0) {
+            engine.error.position = program.position[g];
+        } else {
+            raise_error(2109, program.position[g]);
+        }
+        return 0;
+    }
+    program.work_re[operands[0]] = result_re;
+    program.work_im[operands[0]] = result_im;
+    return 1;
+}
+
+[[nodiscard]] inline bool finite(double u, double v) {
+    return std::isfinite(u) && std::isfinite(v);
+}
+
+}  // namespace
 
 int run_program(const TokenList& list, CompiledProgram& program, double& re, double& im) {
     double* const work_re = program.work_re;
@@ -17,29 +84,62 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
         work_re[s] = value.re;
         work_im[s] = value.im;
     }
+    // Real operands take shortcuts that give bit for bit what the operations give: with
+    // b = d = 0 and finite a and c, a product's cleaned imaginary part is +0 and its real part
+    // a*c, a zero of either sign becoming +0; a quotient's is that over c*c; a power in a real
+    // line is pow as it comes. Everything else runs the long way.
     for (std::int32_t g = 0; g < program.count; ++g) {
-        const std::int32_t* const operands = program.operands[g];
-        double arguments_re[max_operands];
-        double arguments_im[max_operands];
-        const std::int32_t n = program.operand_count[g];
-        for (std::int32_t k = 0; k < n; ++k) {
-            arguments_re[k] = work_re[operands[k]];
-            arguments_im[k] = work_im[operands[k]];
+        const std::int32_t left = program.operands[g][0];
+        const std::int32_t right = program.operands[g][1];
+        double& out_re = work_re[left];
+        double& out_im = work_im[left];
+        switch (program.code[g]) {
+            case op_add:
+                out_re = out_re + work_re[right];
+                out_im = out_im + work_im[right];
+                continue;
+            case op_subtract:
+                out_re = out_re - work_re[right];
+                out_im = out_im - work_im[right];
+                continue;
+            case op_negate:
+                out_re = -out_re;
+                out_im = -out_im;
+                continue;
+            case op_multiply:
+                if (out_im == 0.0 && work_im[right] == 0.0 && finite(out_re, work_re[right])) {
+                    const double product = out_re * work_re[right];
+                    out_re = product == 0.0 ? 0.0 : product;
+                    out_im = 0.0;
+                    continue;
+                }
+                break;
+            case op_divide:
+                if (out_im == 0.0 && work_im[right] == 0.0 && finite(out_re, work_re[right])) {
+                    // Only while c*c and a*c are in range; beyond it the quotient scales first.
+                    const double denominator = work_re[right] * work_re[right];
+                    if (std::isnormal(denominator) && product_in_range(out_re, work_re[right])) {
+                        const double product = out_re * work_re[right];
+                        out_re = (product == 0.0 ? 0.0 : product) / denominator;
+                        out_im = 0.0;
+                        continue;
+                    }
+                }
+                break;
+            case op_power:
+            case token_pow:
+                if (engine.complex_mode == 0 && out_im == 0.0 && work_im[right] == 0.0) {
+                    out_re = std::pow(out_re, work_re[right]);
+                    out_im = 0.0;
+                    continue;
+                }
+                break;
+            default:
+                break;
         }
-        double result_re = 0.0;
-        double result_im = 0.0;
-        const int outcome =
-            apply_operation(program.code[g], arguments_re, arguments_im, result_re, result_im);
-        if (outcome != 1) {
-            if (outcome == 0) {
-                engine.error.position = program.position[g];
-            } else {
-                raise_error(2109, program.position[g]);
-            }
+        if (!run_instruction(program, g)) {
             return 0;
         }
-        work_re[operands[0]] = result_re;
-        work_im[operands[0]] = result_im;
     }
     re = work_re[program.result_slot];
     im = work_im[program.result_slot];

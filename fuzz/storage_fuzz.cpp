@@ -63,23 +63,12 @@ void write_file(const std::filesystem::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void build_small_catalog() {
-    unit_catalog = UnitCatalog{};
-    unit_catalog.categoryCount = unit_categories_in_use;
-    for (int slot = 0; slot < unit_categories_in_use; ++slot) {
-        UnitCategory& category = unit_catalog.categories[slot];
-        category.unitCount = slot % 7 + 1;
-        category.fromIndex = category.unitCount - 1;
-        category.toIndex = 0;
-    }
-}
-
 void start_afresh() {
     clear_user_variables();
     clear_expression_history();
     linear_system_cells = LinearSystemCells{};
     nonlinear_system_texts = NonlinearSystemTexts{};
-    build_small_catalog();
+    BuildUnitCatalog();
     unit_selection = UnitSelection{};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/progress_window.h"
 #include "resources/string_table.h"
 
 namespace numora {
@@ -27,7 +28,9 @@ void ConsolePlatform::set_progress_position(int percent) {
         return;
     }
     last_percent_ = percent;
-    std::fprintf(stderr, "\r%s %3d%%", caption_, percent);
+    char text[16];
+    format_progress_percentage(percent, text);
+    std::fprintf(stderr, "\r%s %s\033[K", caption_, text);
     std::fflush(stderr);
 }
 

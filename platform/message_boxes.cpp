@@ -1,5 +1,6 @@
 #include "platform/message_boxes.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace numora {
@@ -34,6 +35,8 @@ void show_fatal_error(WindowId owner, const char* message) {
     platform().beep();
     platform().show_message_box(owner, text, "Fatal Error!");
     platform().exit_process(1);
+    // Callers rely on never getting here, whatever the installed platform does.
+    std::_Exit(1);
 }
 
 }  // namespace numora

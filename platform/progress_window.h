@@ -6,19 +6,58 @@
 
 namespace numora {
 
-// Opens the progress-and-cancel window for the length of one computation and closes it
-// when destroyed, whichever way the computation ends.
+// String-table numbers of the three progress-window captions.
+inline constexpr std::int32_t integration_progress_caption = 104;  // integ
+inline constexpr std::int32_t nonlinear_progress_caption = 105;    // the nonlinear solver
+inline constexpr std::int32_t root_progress_caption = 2460;        // root
+
+// Centring on no_window means centring on the program's main window.
+inline constexpr WindowId centre_on_main_window = no_window;
+
+// The progress-and-cancel window for the length of one computation: opened when constructed,
+// closed by close() or at the latest when destroyed, whichever way the computation ends.
+// Positions run from 0 to 100. Callers set position 0 right after opening, then in their loop
+// set the position and ask whether Cancel was pressed.
 class ProgressWindow {
   public:
+    // A caption id of 0 stands for 104, the integration caption.
     ProgressWindow(std::int32_t caption_id, WindowId centre_on) {
-        platform().open_progress_window(caption_id, centre_on);
+        platform().open_progress_window(caption_id == 0 ? integration_progress_caption : caption_id,
+                                        centre_on);
     }
-    ~ProgressWindow() { platform().close_progress_window(); }
+    ~ProgressWindow() { close(); }
     ProgressWindow(const ProgressWindow&) = delete;
     ProgressWindow& operator=(const ProgressWindow&) = delete;
 
-    void set_position(int percent) { platform().set_progress_position(percent); }
-    [[nodiscard]] bool cancel_requested() { return platform().progress_cancel_requested(); }
+    // Lets pending input through, moves the bar; returns the previous position.
+    int set_position(int position) {
+        const int previous = position_;
+        position_ = position;
+        if (open_) {
+            platform().set_progress_position(position);
+        }
+        return previous;
+    }
+    // Lets pending input through; true once for each press of Cancel since the last query.
+    [[nodiscard]] bool cancel_requested() {
+        return open_ && platform().progress_cancel_requested();
+    }
+    // Closes the window (re-enabling its owner); later calls do nothing.
+    void close() {
+        if (open_) {
+            open_ = false;
+            platform().close_progress_window();
+        }
+    }
+
+  private:
+    bool open_ = true;
+    int position_ = 0;
 };
+
+// The percentage text the window shows for a position: the percentage itself at 100, otherwise
+// the percentage mod 100 ("0%", "42%", "100%"; 150 shows "50%"). `text` receives at most 12
+// characters and a terminator.
+void format_progress_percentage(int position, char (&text)[16]);
 
 }  // namespace numora

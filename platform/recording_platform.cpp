@@ -23,12 +23,16 @@ void RecordingPlatform::open_progress_window(std::int32_t caption_id, WindowId c
 
 void RecordingPlatform::set_progress_position(int percent) {
     ++progress_positions_set;
+    if (progress_positions_set == 1) {
+        first_progress_position = percent;
+    }
     last_progress_position = percent;
 }
 
 bool RecordingPlatform::progress_cancel_requested() {
     ++cancel_queries;
-    return cancel_at_query > 0 && cancel_queries >= cancel_at_query;
+    // One press of Cancel: the query that reports it also clears it.
+    return cancel_at_query > 0 && cancel_queries == cancel_at_query;
 }
 
 void RecordingPlatform::close_progress_window() {

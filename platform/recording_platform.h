@@ -30,7 +30,7 @@ class RecordingPlatform final : public Platform {
     bool progress_cancel_requested() override;
     void close_progress_window() override;
 
-    // Cancel is "pressed" at the k-th query (1-based); 0 never cancels.
+    // Cancel is "pressed" once, answered by the k-th query (1-based); 0 never cancels.
     int cancel_at_query = 0;
     ScreenRect desktop{0, 0, 1280, 1024};
 
@@ -41,6 +41,7 @@ class RecordingPlatform final : public Platform {
     int progress_opens = 0;
     int progress_closes = 0;
     int progress_positions_set = 0;
+    int first_progress_position = -1;
     int last_progress_position = -1;
     int cancel_queries = 0;
     bool progress_open = false;

@@ -14,6 +14,7 @@ struct StringEntry {
 
 // Sorted by id, so a lookup is a binary search over plain data.
 constexpr StringEntry string_table[] = {
+#include "resources/progress_captions.inc"
 #include "resources/error_catalog.inc"
 };
 

@@ -1,9 +1,11 @@
 #include "storage/data_file_formats.h"
 
 #include <cstring>
+#include <span>
 
 #include "storage/expression_history.h"
 #include "storage/line_end_translation.h"
+#include "units/catalog_table.h"
 
 namespace numora {
 namespace {
@@ -38,6 +40,17 @@ void free_slot(UserVariableTable& table, int slot) {
     table.names[slot][0] = '\0';
     table.real_parts[slot] = 0.0;
     table.imaginary_parts[slot] = 0.0;
+}
+
+// The file's unit when the category has it, otherwise the unit the catalog starts it on (or
+// 0, for a catalog other than the built one).
+std::int32_t unit_or_initial(std::int32_t unit, int slot, std::int32_t units) {
+    if (unit >= 0 && unit < units) {
+        return unit;
+    }
+    const std::span<const CategoryRow> rows = catalog_categories();
+    const int initial = static_cast<std::size_t>(slot) < rows.size() ? rows[slot].initial_unit : 0;
+    return initial < units ? initial : 0;
 }
 
 bool finish(std::ostream& out, const TranslatingWriter& writer) {
@@ -165,13 +178,8 @@ void apply_unit_preferences(const UnitPreferences& preferences, UnitCatalog& cat
     }
     for (int slot = 0; slot < count; ++slot) {
         UnitCategory& category = catalog.categories[slot];
-        const std::int32_t units = category.unitCount;
-        if (preferences.from[slot] >= 0 && preferences.from[slot] < units) {
-            category.fromIndex = preferences.from[slot];
-        }
-        if (preferences.to[slot] >= 0 && preferences.to[slot] < units) {
-            category.toIndex = preferences.to[slot];
-        }
+        category.fromIndex = unit_or_initial(preferences.from[slot], slot, category.unitCount);
+        category.toIndex = unit_or_initial(preferences.to[slot], slot, category.unitCount);
     }
     const std::int32_t current = preferences.category;
     selection.category = (current >= 0 && current < count) ? current : 0;

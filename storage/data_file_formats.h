@@ -50,9 +50,9 @@ struct UnitPreferences {
                                                const UnitSelection& selection);
 
 // Takes a complete file into the catalog and the selection: a category outside the catalog
-// gives category 0; a unit index outside its category leaves that category's remembered unit
-// as it is (the catalog's initial one at start-up); slots 32 to 34 are ignored. The selection's
-// from and to units become those remembered for its category.
+// gives category 0; a unit index outside its category gives the unit the catalog starts that
+// category on; slots 32 to 34 are ignored. The selection's from and to units become those
+// remembered for its category.
 void apply_unit_preferences(const UnitPreferences& preferences, UnitCatalog& catalog,
                             UnitSelection& selection);
 

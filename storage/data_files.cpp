@@ -41,7 +41,9 @@ bool replace(const std::filesystem::path& path, Write write) {
     return write(replacement.stream()) && replacement.commit();
 }
 
+// Every opening of the window starts on category "None"; only a complete file moves it.
 void load_unit_preferences(const std::filesystem::path& path) {
+    unit_selection = UnitSelection{};
     std::ifstream in = open_for_reading(path);
     UnitPreferences preferences;
     if (in.is_open() && read_unit_preferences_file(in, preferences)) {

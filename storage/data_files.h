@@ -28,11 +28,11 @@ struct DataFilePaths {
 // The paths LoadDataFiles and SaveDataFiles use; LoadSettings sets them. Empty until then.
 extern DataFilePaths data_files;
 
-// Reads the six files into their owners, in this order: unit preferences (UnitSelection and
-// the catalog's remembered units), variable names and values (UserVariableTable, emptied
-// first), history (with LastStoredExpression), linear system, nonlinear system. A file that
-// cannot be opened, or brings values that do not fit, leaves the defaults in place; nothing
-// is reported.
+// Reads the six files into their owners, in this order: unit preferences (UnitSelection, set
+// to category 0 first, and the catalog's remembered units), variable names and values
+// (UserVariableTable, emptied first), history (with LastStoredExpression), linear system, nonlinear
+// system. A file that cannot be opened, or brings values that do not fit, leaves the defaults in
+// place; nothing is reported.
 void LoadDataFiles();
 
 // Writes the six files, in this order: variable names, variable values, history, unit

@@ -8,6 +8,21 @@ namespace {
 constexpr int line_feed = 0x0A;
 constexpr int carriage_return = 0x0D;
 
+std::uint64_t from_little_endian(const unsigned char* bytes, std::size_t count) {
+    std::uint64_t bits = 0;
+    for (std::size_t i = count; i > 0; --i) {
+        bits = (bits << 8) | bytes[i - 1];
+    }
+    return bits;
+}
+
+void to_little_endian(std::uint64_t bits, unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes[i] = static_cast<unsigned char>(bits & 0xFF);
+        bits >>= 8;
+    }
+}
+
 }  // namespace
 
 int TranslatedReader::next() {
@@ -47,10 +62,7 @@ bool TranslatedReader::read_double(double& value) {
     if (!read_bytes(bytes, sizeof bytes)) {
         return false;
     }
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) {
-        bits = (bits << 8) | bytes[i];
-    }
+    const std::uint64_t bits = from_little_endian(bytes, sizeof bytes);
     std::memcpy(&value, &bits, sizeof value);
     return true;
 }
@@ -60,11 +72,8 @@ bool TranslatedReader::read_int32(std::int32_t& value) {
     if (!read_bytes(bytes, sizeof bytes)) {
         return false;
     }
-    std::uint32_t bits = 0;
-    for (int i = 3; i >= 0; --i) {
-        bits = (bits << 8) | bytes[i];
-    }
-    value = static_cast<std::int32_t>(bits);
+    value = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(from_little_endian(bytes, sizeof bytes)));
     return true;
 }
 
@@ -104,20 +113,13 @@ void TranslatingWriter::write_double(double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     unsigned char bytes[8];
-    for (unsigned char& byte : bytes) {
-        byte = static_cast<unsigned char>(bits & 0xFF);
-        bits >>= 8;
-    }
+    to_little_endian(bits, bytes, sizeof bytes);
     write_bytes(bytes, sizeof bytes);
 }
 
 void TranslatingWriter::write_int32(std::int32_t value) {
-    std::uint32_t bits = static_cast<std::uint32_t>(value);
     unsigned char bytes[4];
-    for (unsigned char& byte : bytes) {
-        byte = static_cast<unsigned char>(bits & 0xFF);
-        bits >>= 8;
-    }
+    to_little_endian(static_cast<std::uint32_t>(value), bytes, sizeof bytes);
     write_bytes(bytes, sizeof bytes);
 }
 

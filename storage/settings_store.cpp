@@ -55,6 +55,27 @@ const SettingsEntry* find_entry(const Entries& entries, std::string_view name) {
     return nullptr;
 }
 
+// The value of that name, when it is there and of the kind asked for.
+SettingsResult read_entry(const std::filesystem::path& file, std::string_view name,
+                          SettingsEntry::Kind kind, SettingsEntry& found) {
+    if (!is_valid_value_name(name)) {
+        return SettingsResult::bad_name;
+    }
+    Entries entries;
+    if (const SettingsResult loaded = load_entries(file, entries); loaded != SettingsResult::ok) {
+        return loaded;
+    }
+    const SettingsEntry* entry = find_entry(entries, name);
+    if (entry == nullptr) {
+        return SettingsResult::not_found;
+    }
+    if (entry->kind != kind) {
+        return SettingsResult::wrong_type;
+    }
+    found = *entry;
+    return SettingsResult::ok;
+}
+
 // Replaces every entry of that name by the given one, in the place of the first.
 SettingsResult put_entry(const std::filesystem::path& file, SettingsEntry entry) {
     Entries entries;
@@ -81,43 +102,25 @@ SettingsResult put_entry(const std::filesystem::path& file, SettingsEntry entry)
 
 SettingsResult SettingsKey::read_string(std::string_view name, std::string& value,
                                         std::size_t max_length) const {
-    if (!is_valid_value_name(name)) {
-        return SettingsResult::bad_name;
+    SettingsEntry entry;
+    if (const SettingsResult read = read_entry(file_, name, SettingsEntry::Kind::string, entry);
+        read != SettingsResult::ok) {
+        return read;
     }
-    Entries entries;
-    if (const SettingsResult loaded = load_entries(file_, entries); loaded != SettingsResult::ok) {
-        return loaded;
-    }
-    const SettingsEntry* entry = find_entry(entries, name);
-    if (entry == nullptr) {
-        return SettingsResult::not_found;
-    }
-    if (entry->kind != SettingsEntry::Kind::string) {
-        return SettingsResult::wrong_type;
-    }
-    if (entry->text.size() > max_length) {
+    if (entry.text.size() > max_length) {
         return SettingsResult::failed;
     }
-    value = entry->text;
+    value = std::move(entry.text);
     return SettingsResult::ok;
 }
 
 SettingsResult SettingsKey::read_number(std::string_view name, std::uint32_t& value) const {
-    if (!is_valid_value_name(name)) {
-        return SettingsResult::bad_name;
+    SettingsEntry entry;
+    if (const SettingsResult read = read_entry(file_, name, SettingsEntry::Kind::number, entry);
+        read != SettingsResult::ok) {
+        return read;
     }
-    Entries entries;
-    if (const SettingsResult loaded = load_entries(file_, entries); loaded != SettingsResult::ok) {
-        return loaded;
-    }
-    const SettingsEntry* entry = find_entry(entries, name);
-    if (entry == nullptr) {
-        return SettingsResult::not_found;
-    }
-    if (entry->kind != SettingsEntry::Kind::number) {
-        return SettingsResult::wrong_type;
-    }
-    value = entry->number;
+    value = entry.number;
     return SettingsResult::ok;
 }
 

@@ -107,7 +107,7 @@ TEST_F(EvaluatorTest, SyntaxErrorsAtTheirToken) {
         {"1+(3/(1-1))", 0, 0, 2017, 4},
         {"@x+1", 0, 0, 2401, 1},
         {"2*(@X)", 0, 0, 2401, 4},
-        {"integ(@x,0,1)", 0, 0, 2404, 4},
+        {"integ(@x,0,1)", 0, 0, 2426, 4},  // handed over; refused in degrees mode
         {"integ(integ(@x,0,1),0,1)", 0, 0, 2403, 10},
         {"1+integ()", 0, 0, 2402, 6},
         {"integ(@x", 0, 0, 2408, 4},

@@ -16,6 +16,7 @@
 #include "storage/expression_history.h"
 #include "storage/file_replacement.h"
 #include "tests/storage/storage_test_support.h"
+#include "units/catalog_table.h"
 #include "units/unit_catalog.h"
 
 namespace numora {
@@ -24,16 +25,9 @@ namespace {
 using testing::read_bytes;
 using testing::write_bytes;
 
-// A stand-in catalog: 32 categories of 1 to 5 units, each starting at its last unit.
-void build_small_catalog() {
-    unit_catalog = UnitCatalog{};
-    unit_catalog.categoryCount = unit_categories_in_use;
-    for (int slot = 0; slot < unit_categories_in_use; ++slot) {
-        UnitCategory& category = unit_catalog.categories[slot];
-        category.unitCount = slot % 5 + 1;
-        category.fromIndex = category.unitCount - 1;
-        category.toIndex = category.unitCount - 1;
-    }
+// The unit a category of the catalog starts on.
+int initial_unit(int category) {
+    return catalog_categories()[static_cast<std::size_t>(category)].initial_unit;
 }
 
 double double_from_bits(std::uint64_t bits) {
@@ -66,15 +60,20 @@ class DataFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_engine_state();
+        forget_everything();
+        data_files = data_file_paths_in(folder_.path() / "data");
+    }
+    void TearDown() override { data_files = DataFilePaths{}; }
+
+    // What the six files carry back to its start-up state, as in a new run.
+    static void forget_everything() {
         clear_user_variables();
         clear_expression_history();
         linear_system_cells = LinearSystemCells{};
         nonlinear_system_texts = NonlinearSystemTexts{};
-        build_small_catalog();
+        BuildUnitCatalog();
         unit_selection = UnitSelection{};
-        data_files = data_file_paths_in(folder_.path() / "data");
     }
-    void TearDown() override { data_files = DataFilePaths{}; }
 
     void set_variable(int slot, const char* name, double re, double im) {
         std::strcpy(user_variables.names[slot], name);
@@ -120,11 +119,32 @@ TEST_F(DataFilesTest, FirstRunWithNoFilesLeavesEverythingEmptyAndInitial) {
     }
     EXPECT_EQ(unit_selection.category, 0);
     EXPECT_EQ(unit_catalog.categories[3].fromIndex, 2);
+    for (int category = 0; category < unit_categories_in_use; ++category) {
+        if (category != 3) {
+            EXPECT_EQ(unit_catalog.categories[category].fromIndex, initial_unit(category));
+            EXPECT_EQ(unit_catalog.categories[category].toIndex, initial_unit(category));
+        }
+    }
     EXPECT_STREQ(linear_system_cells.a[2][3], "");
     EXPECT_STREQ(linear_system_cells.b[5], "");
     EXPECT_STREQ(nonlinear_system_texts.rows[1].equation, "");
     EXPECT_STREQ(nonlinear_system_texts.rows[1].unknown_name, "");
     EXPECT_FALSE(std::filesystem::exists(data_files.folder));
+}
+
+TEST_F(DataFilesTest, EveryOpeningStartsOnCategoryNoneUnlessAFileSaysOtherwise) {
+    // The window opened again after a font change, when its unit-preferences file could not be
+    // written or is cut short: the choice of the window before does not carry over.
+    for (const char* file : {"", "cut"}) {
+        if (file[0] != '\0') {
+            write_bytes(data_files.unit_preferences, file);
+        }
+        unit_selection = UnitSelection{3, 1, 2};
+        LoadDataFiles();
+        EXPECT_EQ(unit_selection.category, 0) << file;
+        EXPECT_EQ(unit_selection.from, 0) << file;
+        EXPECT_EQ(unit_selection.to, 0) << file;
+    }
 }
 
 TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
@@ -170,12 +190,7 @@ TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
     }
     EXPECT_EQ(nonlinear, "\r\n\r\n\r\nx^2-y\r\ny\r\n0.5\r\n" + twelve_empty_lines);
 
-    clear_user_variables();
-    clear_expression_history();
-    linear_system_cells = LinearSystemCells{};
-    nonlinear_system_texts = NonlinearSystemTexts{};
-    build_small_catalog();
-    unit_selection = UnitSelection{};
+    forget_everything();
     LoadDataFiles();
 
     EXPECT_STREQ(user_variables.names[0], "x");
@@ -248,53 +263,62 @@ TEST_F(DataFilesTest, UnitPreferencesAreUsedOnlyWhenComplete) {
     std::string file = little_endian(4, 4);
     for (int block = 0; block < 2; ++block) {
         for (int slot = 0; slot < unit_category_slots; ++slot) {
-            file += little_endian(slot == 4 ? 3 : 0, 4);
+            file += little_endian(slot == 4 ? 1 : 0, 4);
         }
     }
     write_bytes(data_files.unit_preferences, file.substr(0, file.size() - 1));
     LoadDataFiles();
     EXPECT_EQ(unit_selection.category, 0);
-    EXPECT_EQ(unit_catalog.categories[4].fromIndex, 4);
-    EXPECT_EQ(unit_catalog.categories[1].fromIndex, 1);
+    EXPECT_EQ(unit_catalog.categories[4].fromIndex, initial_unit(4));
+    EXPECT_EQ(unit_catalog.categories[1].fromIndex, initial_unit(1));
 
     write_bytes(data_files.unit_preferences, file);
     LoadDataFiles();
     EXPECT_EQ(unit_selection.category, 4);
-    EXPECT_EQ(unit_selection.from, 3);
-    EXPECT_EQ(unit_selection.to, 3);
+    EXPECT_EQ(unit_selection.from, 1);
+    EXPECT_EQ(unit_selection.to, 1);
     EXPECT_EQ(unit_catalog.categories[1].fromIndex, 0);
 }
 
 TEST_F(DataFilesTest, UnitPreferencesOutsideTheCatalogFallBack) {
     struct Row {
         const char* name;
-        std::int32_t category;
+        std::int32_t category;  // as the file gives it
+        int units_of;           // the category whose units the row gives
         std::int32_t unit;
         std::int32_t expected_category;
-        std::int32_t expected_unit;  // of category 4 (5 units, initially unit 4)
+        std::int32_t expected_unit;
     };
+    // Category 4 has 5 units and starts on unit 3; category 31 has 31 and starts on 21.
     const Row rows[] = {
-        {"in range", 4, 2, 4, 2},
-        {"category 32", 32, 2, 0, 2},
-        {"category -1", -1, 2, 0, 2},
-        {"huge category", 0x7FFFFFFF, 2, 0, 2},
-        {"unit beyond the category", 4, 5, 4, 4},
-        {"negative unit", 4, -3, 4, 4},
+        {"in range", 4, 4, 2, 4, 2},
+        {"category 32", 32, 4, 2, 0, 2},
+        {"category -1", -1, 4, 2, 0, 2},
+        {"huge category", 0x7FFFFFFF, 4, 2, 0, 2},
+        {"last unit of the last category", 31, 31, 30, 31, 30},
+        {"unit beyond the category", 4, 4, 5, 4, 3},
+        {"unit beyond the largest category", 31, 31, 31, 31, 21},
+        {"negative unit", 4, 4, -3, 4, 3},
     };
     for (const Row& row : rows) {
-        build_small_catalog();
+        BuildUnitCatalog();
+        // A unit chosen earlier in the run (the window opens again after a font change) is
+        // not what an index out of range falls back to.
+        set_from_index(row.units_of, 1);
+        set_to_index(row.units_of, 1);
         std::string file = little_endian(static_cast<std::uint32_t>(row.category), 4);
         for (int block = 0; block < 2; ++block) {
             for (int slot = 0; slot < unit_category_slots; ++slot) {
-                const std::int32_t unit = slot == 4 ? row.unit : (slot >= 32 ? 99 : 0);
+                const std::int32_t unit = slot == row.units_of ? row.unit : (slot >= 32 ? 99 : 0);
                 file += little_endian(static_cast<std::uint32_t>(unit), 4);
             }
         }
         write_bytes(data_files.unit_preferences, file);
         LoadDataFiles();
+        const UnitCategory& category = unit_catalog.categories[row.units_of];
         EXPECT_EQ(unit_selection.category, row.expected_category) << row.name;
-        EXPECT_EQ(unit_catalog.categories[4].fromIndex, row.expected_unit) << row.name;
-        EXPECT_EQ(unit_catalog.categories[4].toIndex, row.expected_unit) << row.name;
+        EXPECT_EQ(category.fromIndex, row.expected_unit) << row.name;
+        EXPECT_EQ(category.toIndex, row.expected_unit) << row.name;
         EXPECT_EQ(unit_catalog.categories[32].fromIndex, 0) << row.name;
     }
 }
@@ -377,6 +401,25 @@ TEST_F(DataFilesTest, ASaveCutShortLeavesTheEarlierFileIntact) {
     replacement.stream() << "new\r\n";
     ASSERT_TRUE(replacement.commit());
     EXPECT_EQ(read_bytes(file), "new\r\n");
+}
+
+TEST_F(DataFilesTest, ADiskThatFillsUpDuringASaveLeavesTheEarlierFiles) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    fill_everything();
+    ASSERT_EQ(write_data_files(), 6);
+    const std::string history = read_bytes(data_files.history);
+    const std::string values = read_bytes(data_files.variable_values);
+    // Every write to the temporary file of these two ends on a full disk.
+    for (const auto* file : {&data_files.history, &data_files.variable_values}) {
+        std::filesystem::create_symlink("/dev/full", file->string() + ".tmp");
+    }
+    insert_history_entry("2 * 3");
+    user_variables.real_parts[0] = 4.0;
+    EXPECT_EQ(write_data_files(), 4);
+    EXPECT_EQ(read_bytes(data_files.history), history);
+    EXPECT_EQ(read_bytes(data_files.variable_values), values);
 }
 
 TEST(ExpressionHistory, StoresOnlyWhatDiffersFromTheNewestAndKeeps200) {

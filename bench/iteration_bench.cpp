@@ -1,0 +1,196 @@
+// The cost of one run of a compiled integrand, side by side with muparser evaluating the same
+// formula in doubles and the formula written in C++ (std::complex<double> and double); then
+// whole calls of the four iteration functions from text.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/engine_state.h"
+#include "engine/evaluate_line.h"
+#include "engine/evaluator.h"
+#include "engine/lexer.h"
+#include "engine/token_list.h"
+
+namespace {
+
+using Complex = std::complex<double>;
+
+struct Formula {
+    const char* ours;
+    const char* muparser;
+    double (*native)(double);
+    Complex (*native_complex)(Complex);
+};
+
+// 1/(@x+1)+2/(@x+2)+...+20/(@x+20)
+std::string sum_of_terms(const char* variable) {
+    std::string text;
+    for (int k = 1; k <= 20; ++k) {
+        const std::string n = std::to_string(k);
+        text += (k > 1 ? "+" : "") + n + "/(" + variable + "+" + n + ")";
+    }
+    return text;
+}
+
+const std::string sum_ours = sum_of_terms("@x");
+const std::string sum_muparser = sum_of_terms("x");
+
+template <class T>
+T sum_native(T x) {
+    T sum = T(1) / (x + T(1));
+    for (int k = 2; k <= 20; ++k) {
+        sum += T(k) / (x + T(k));
+    }
+    return sum;
+}
+
+const Formula formulas[] = {
+    {"3*@x^3-2*@x^2+5*@x-7", "3*x^3-2*x^2+5*x-7",
+     [](double x) { return 3 * std::pow(x, 3.0) - 2 * std::pow(x, 2.0) + 5 * x - 7; },
+     [](Complex z) { return 3.0 * std::pow(z, 3.0) - 2.0 * std::pow(z, 2.0) + 5.0 * z - 7.0; }},
+    {"sin(@x)*exp(-@x)", "sin(x)*exp(-x)", [](double x) { return std::sin(x) * std::exp(-x); },
+     [](Complex z) { return std::sin(z) * std::exp(-z); }},
+    {"sqrt(@x^2+1)", "sqrt(x^2+1)", [](double x) { return std::sqrt(std::pow(x, 2.0) + 1); },
+     [](Complex z) { return std::sqrt(std::pow(z, 2.0) + 1.0); }},
+    {sum_ours.c_str(), sum_muparser.c_str(), sum_native<double>, sum_native<Complex>},
+    {"sin(cos(tan(@x)))", "sin(cos(tan(x)))",
+     [](double x) { return std::sin(std::cos(std::tan(x))); },
+     [](Complex z) { return std::sin(std::cos(std::tan(z))); }},
+    {"atan2(@x^2-1,2*@x+1)", "atan2(x^2-1,2*x+1)",
+     [](double x) { return std::atan2(std::pow(x, 2.0) - 1, 2 * x + 1); },
+     [](Complex z) {
+         const Complex y = std::pow(z, 2.0) - 1.0;
+         const Complex x = 2.0 * z + 1.0;
+         return Complex(std::atan2(y.real(), x.real()), 0.0);
+     }},
+};
+
+constexpr double point = 0.7;
+
+// One compiled integrand, as the iteration functions hold it.
+struct CompiledFormula {
+    numora::TokenList list;
+    numora::CompiledProgram program;
+};
+
+bool compile(const char* text, CompiledFormula& compiled) {
+    std::int32_t positions[256];
+    for (int k = 0; k < 256; ++k) {
+        positions[k] = k;
+    }
+    numora::prepare_evaluation();
+    compiled.program.count = 0;
+    return numora::tokenize_statement({text, positions}, compiled.list) == 1 &&
+           numora::compile_expression(compiled.list, compiled.program) == 1;
+}
+
+void ours(benchmark::State& state, const Formula* formula) {
+    numora::reset_engine_state();
+    numora::engine.trig_mode = numora::TrigMode::radians;
+    static CompiledFormula compiled;
+    if (!compile(formula->ours, compiled)) {
+        state.SkipWithError("does not compile");
+        return;
+    }
+    double x = point;
+    double re = 0.0;
+    double im = 0.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        numora::iteration_values[0] = {x, 0.0};
+        benchmark::DoNotOptimize(numora::run_program(compiled.list, compiled.program, re, im));
+        benchmark::DoNotOptimize(re);
+    }
+}
+
+double muparser_atan2(double y, double x) {
+    return std::atan2(y, x);
+}
+
+void muparser(benchmark::State& state, const Formula* formula) {
+    mu::Parser parser;
+    double x = point;
+    try {
+        parser.DefineVar("x", &x);
+        try {
+            parser.DefineFun("atan2", muparser_atan2);
+        } catch (const mu::Parser::exception_type&) {
+            // this muparser has its own
+        }
+        parser.SetExpr(formula->muparser);
+        benchmark::DoNotOptimize(parser.Eval());
+    } catch (const mu::Parser::exception_type& e) {
+        state.SkipWithError(e.GetMsg().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+}
+
+void native_double(benchmark::State& state, const Formula* formula) {
+    double x = point;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(formula->native(x));
+    }
+}
+
+void native_complex(benchmark::State& state, const Formula* formula) {
+    Complex z = point;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(z);
+        benchmark::DoNotOptimize(formula->native_complex(z));
+    }
+}
+
+const char* const formula_names[] = {"polynomial", "sin_exp",     "sqrt",
+                                     "sum20",      "nested_trig", "atan2"};
+
+// Whole calls from text, as the main window's "=" evaluates them.
+void whole_call(benchmark::State& state, const char* line) {
+    numora::reset_engine_state();
+    numora::engine.trig_mode = numora::TrigMode::radians;
+    for (auto _ : state) {
+        numora::prepare_evaluation();
+        int nothing_evaluated = 0;
+        if (numora::evaluate_line(line, nothing_evaluated) != 0) {
+            state.SkipWithError(numora::current_error_message());
+            return;
+        }
+        benchmark::DoNotOptimize(numora::engine.last_result);
+    }
+}
+
+int register_benchmarks() {
+    for (std::size_t k = 0; k < std::size(formulas); ++k) {
+        const std::string name = formula_names[k];
+        benchmark::RegisterBenchmark(("run/" + name + "/ours").c_str(), ours, &formulas[k]);
+        benchmark::RegisterBenchmark(("run/" + name + "/muparser").c_str(), muparser, &formulas[k]);
+        benchmark::RegisterBenchmark(("run/" + name + "/native_double").c_str(), native_double,
+                                     &formulas[k]);
+        benchmark::RegisterBenchmark(("run/" + name + "/native_complex").c_str(), native_complex,
+                                     &formulas[k]);
+    }
+    const char* const calls[][2] = {
+        {"integ", "integ(sin(@x)*exp(-@x),0,50)"},
+        {"root", "root(cos(@x)-@x,0,10)"},
+        {"rootc", "rootc(@x^3+1,1+1i)"},
+        {"slope", "slope(exp(@x),1)"},
+    };
+    for (const auto& call : calls) {
+        benchmark::RegisterBenchmark((std::string("call/") + call[0]).c_str(), whole_call, call[1]);
+    }
+    return 0;
+}
+
+const int registered = register_benchmarks();
+
+}  // namespace

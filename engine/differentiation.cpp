@@ -1,0 +1,79 @@
+#include "engine/differentiation.h"
+
+#include <cmath>
+
+#include "engine/agreeing_digits.h"
+#include "engine/engine_state.h"
+
+namespace numora {
+namespace {
+
+constexpr int pass_limit = 1000;
+constexpr int step_count = 5;  // h, 2h, 4h, 8h, 16h
+
+// The five-point central differences D(h), D(2h), D(4h), D(8h) around x.
+[[nodiscard]] int central_differences(const Integrand& f, double x, double h,
+                                      ComplexValue (&differences)[step_count - 1]) {
+    ComplexValue plus[step_count];
+    ComplexValue minus[step_count];
+    double step = h;
+    for (int k = 0; k < step_count; ++k, step *= 2.0) {
+        if (!f.evaluate(x + step, plus[k]) || !f.evaluate(x - step, minus[k])) {
+            return 0;
+        }
+    }
+    step = h;
+    for (int k = 0; k < step_count - 1; ++k, step *= 2.0) {
+        const double divisor = 12.0 * step;
+        differences[k].re =
+            (8.0 * (plus[k].re - minus[k].re) - (plus[k + 1].re - minus[k + 1].re)) / divisor;
+        differences[k].im =
+            (8.0 * (plus[k].im - minus[k].im) - (plus[k + 1].im - minus[k + 1].im)) / divisor;
+    }
+    return 1;
+}
+
+double magnitude(ComplexValue value) {
+    return std::fabs(value.re) + std::fabs(value.im);
+}
+
+bool settled(const ComplexValue (&differences)[step_count - 1]) {
+    const double finest = magnitude(differences[0]);
+    const double next = magnitude(differences[1]);
+    const double third = magnitude(differences[2]);
+    return finest == next || finest + next + third < 1e-10 ||
+           agreeing_digits(std::fabs(finest - next), finest) >= 9;
+}
+
+}  // namespace
+
+int differentiate(const Integrand& f, double x, ComplexValue& result) {
+    if (engine.trig_mode == TrigMode::degrees) {
+        raise_error(2443, f.position);
+        return 0;
+    }
+    double h = x == 0.0 ? 0.0001 : std::fabs(x) * 0.0001;
+    for (int count = 0;; ++count) {
+        ComplexValue differences[step_count - 1];
+        if (!central_differences(f, x, h, differences)) {
+            return 0;
+        }
+        const bool done = settled(differences);
+        if (!done) {
+            h /= 2.0;
+        }
+        if (count > pass_limit) {
+            raise_error(2444, f.position);
+            return 0;
+        }
+        if (done) {
+            const ComplexValue coarse = differences[2];
+            const ComplexValue coarsest = differences[3];
+            result.re = coarse.re + (coarse.re - coarsest.re) / 15.0;
+            result.im = coarse.im + (coarse.im - coarsest.im) / 15.0;
+            return 1;
+        }
+    }
+}
+
+}  // namespace numora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/complex_value.h"
+#include "engine/integrand.h"
+
+namespace numora {
+
+// slope: the derivative of f at x by five-point central differences, the step halved from
+// |x| * 1e-4 (1e-4 at 0) until the two finest differences agree to 9 digits, then one
+// Richardson step on the two coarsest. Ten runs of f per pass; no progress window.
+//
+// Returns 1 with the derivative, or 0 with EngineError set: 2443 in degrees mode, 2444 when
+// the differences have not settled within 1001 passes (both at f.position), or the error of a
+// failed run of f.
+[[nodiscard]] int differentiate(const Integrand& f, double x, ComplexValue& result);
+
+}  // namespace numora

@@ -1,0 +1,167 @@
+#include "engine/integration.h"
+
+#include <cmath>
+
+#include "engine/agreeing_digits.h"
+#include "engine/engine_state.h"
+#include "platform/progress_window.h"
+
+namespace numora {
+namespace {
+
+constexpr int panel_steps = 1024;
+constexpr int panel_limit = 4000;
+
+// The three composite Simpson sums of one panel (steps h, 2h and 4h) and the largest
+// |h Re f| + |h Im f| met on the way.
+struct PanelSums {
+    ComplexValue step1;
+    ComplexValue step2;
+    ComplexValue step4;
+    double largest = 0.0;
+};
+
+void add_weighted(ComplexValue& sum, double weight, ComplexValue value) {
+    sum.re += weight * value.re;
+    sum.im += weight * value.im;
+}
+
+double simpson_weight(int i, int stride) {
+    if (i == 0 || i == panel_steps) {
+        return 1.0;
+    }
+    return i % (2 * stride) == stride ? 4.0 : 2.0;
+}
+
+[[nodiscard]] int sum_panel(const Integrand& f, double start, double width, PanelSums& sums) {
+    const double h = width / panel_steps;
+    sums = PanelSums{};
+    for (int i = 0; i <= panel_steps; ++i) {
+        ComplexValue value;
+        if (!f.evaluate(start + i * h, value)) {
+            return 0;
+        }
+        sums.largest = std::fmax(sums.largest, std::fabs(h * value.re) + std::fabs(h * value.im));
+        add_weighted(sums.step1, simpson_weight(i, 1), value);
+        if (i % 2 == 0) {
+            add_weighted(sums.step2, simpson_weight(i, 2), value);
+        }
+        if (i % 4 == 0) {
+            add_weighted(sums.step4, simpson_weight(i, 4), value);
+        }
+    }
+    return 1;
+}
+
+ComplexValue scaled(ComplexValue sum, double factor) {
+    return {factor * sum.re, factor * sum.im};
+}
+
+// Estimates are compared as one real number each: the sum of both parts.
+double comparable(ComplexValue estimate) {
+    return estimate.re + estimate.im;
+}
+
+int digits_between(double u, double v, double scale) {
+    return u == v ? 15 : agreeing_digits(std::fabs(u - v), scale);
+}
+
+double magnitude(ComplexValue value) {
+    return std::fabs(value.re) + std::fabs(value.im);
+}
+
+int percent_done(double x, double a, double b) {
+    return static_cast<int>((x - a) / (b - a) * 100.0);
+}
+
+// Where the integration stands between panels.
+struct IntegrationState {
+    double x = 0.0;      // start of the next panel
+    double width = 0.0;  // of the next panel, negative when integrating backwards
+    double scale = 0.0;  // of the agreement test
+    ComplexValue total;
+    bool last = false;
+};
+
+// The three estimates of the panel just summed, tested against each other.
+// Returns whether the panel was accepted; a rejected one is halved.
+[[nodiscard]] bool judge_panel(const PanelSums& sums, IntegrationState& state) {
+    const double width = state.width;
+    const ComplexValue fine = scaled(sums.step1, width / 3072.0);
+    const ComplexValue middle = scaled(sums.step2, width / 1536.0);
+    const ComplexValue coarse = scaled(sums.step4, width / 768.0);
+    if (sums.largest > state.scale) {
+        state.scale = sums.largest;
+    }
+    const int coarse_digits = digits_between(comparable(coarse), comparable(middle), state.scale);
+    const int fine_digits = digits_between(comparable(middle), comparable(fine), state.scale);
+    if (coarse_digits < 13) {
+        state.width /= 2.0;
+        state.last = false;
+        return false;
+    }
+    state.x += width;
+    if (fine_digits > 14) {
+        state.width *= 1.1;
+    }
+    state.total.re = state.total.re + fine.re + (fine.re - middle.re) / 15.0;
+    state.total.im = state.total.im + fine.im + (fine.im - middle.im) / 15.0;
+    state.scale = magnitude(state.total);
+    return true;
+}
+
+}  // namespace
+
+int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
+    if (b - a == 0.0) {
+        raise_error(2421, f.position);
+        return 0;
+    }
+    if (engine.trig_mode == TrigMode::degrees) {
+        raise_error(2426, f.position);
+        return 0;
+    }
+    PanelSums sums;
+    if (!sum_panel(f, a, b - a, sums)) {
+        return 0;
+    }
+    IntegrationState state;
+    state.scale = 0.1 * magnitude(scaled(sums.step1, (b - a) / 3072.0));
+    state.width = (b - a) * 0.5 * 1.0031234567;
+    state.x = a;
+    const double direction = (b - a) / std::fabs(b - a);
+
+    ProgressWindow progress(integration_progress_caption, centre_on_main_window);
+    progress.set_position(0);
+    for (int count = 1;; ++count) {
+        if (!sum_panel(f, state.x, state.width, sums)) {
+            return 0;
+        }
+        if (judge_panel(sums, state)) {
+            progress.set_position(percent_done(state.x, a, b));
+            if (progress.cancel_requested()) {
+                progress.close();
+                raise_error(2427, f.position);
+                return 0;
+            }
+            if (state.last) {
+                break;
+            }
+            if (direction > 0.0 ? state.x + state.width > b : state.x + state.width < b) {
+                state.width = b - state.x;
+                state.last = true;
+            }
+        }
+        if (count > panel_limit) {
+            progress.set_position(100);
+            progress.close();
+            raise_error(2424, f.position);
+            return 0;
+        }
+    }
+    progress.close();
+    result = state.total;
+    return 1;
+}
+
+}  // namespace numora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/complex_value.h"
+#include "engine/integrand.h"
+
+namespace numora {
+
+// integ: the integral of f from a to b (a > b integrates backwards) by adaptive Simpson
+// quadrature. Each panel is sampled at 1025 points; it is accepted when its 256- and
+// 512-interval estimates agree to 13 digits relative to the running scale, and its value is
+// the Richardson extrapolation of the 512- and 1024-interval estimates. Shows the integration
+// progress window from the end of the whole-interval pre-pass until it returns.
+//
+// Returns 1 with the integral, or 0 with EngineError set: 2421 when a == b, 2426 in degrees
+// mode, 2427 when cancelled, 2424 after more than 4000 panels (all at f.position), or the
+// error of a failed run of f.
+[[nodiscard]] int integrate(const Integrand& f, double a, double b, ComplexValue& result);
+
+}  // namespace numora

@@ -1,0 +1,233 @@
+// find_first_root: the panel scan of root.
+#include "engine/root_finding.h"
+
+#include <cmath>
+
+#include "engine/engine_state.h"
+#include "platform/progress_window.h"
+
+namespace numora {
+namespace {
+
+constexpr int sample_count = 6;
+constexpr int panel_limit = 100000;
+
+// P0..P3 split the panel in thirds; P4 and P5 lie inside the last third and are sampled last.
+struct Panel {
+    double third = 0.0;
+    double points[sample_count] = {};
+    double values[sample_count] = {};
+};
+
+// Slope of f at one edge of a panel and how flat f is there.
+struct EdgeSlope {
+    double slope = 0.0;
+    double flatness = 0.0;
+};
+
+enum class Sample { value, root, failed };
+
+void place_panel(double x, double width, Panel& panel) {
+    const double h3 = width / 3.0;
+    panel.third = h3;
+    panel.points[0] = x;
+    panel.points[1] = x + h3;
+    panel.points[2] = x + 2.0 * h3;
+    panel.points[3] = x + 3.0 * h3;
+    panel.points[4] = panel.points[2] + 0.333 * (panel.points[3] - panel.points[2]);
+    panel.points[5] = panel.points[2] + 0.533 * (panel.points[3] - panel.points[2]);
+}
+
+[[nodiscard]] Sample sample_at(const Integrand& f, double point, double& value) {
+    ComplexValue result;
+    if (!f.evaluate(point, result)) {
+        return Sample::failed;
+    }
+    if (result.im != 0.0) {
+        raise_error(2453, f.position);
+        return Sample::failed;
+    }
+    if (result.re == 0.0) {
+        return Sample::root;
+    }
+    if (result.re == HUGE_VAL) {
+        raise_error(2457, f.position);
+        return Sample::failed;
+    }
+    if (std::isnan(result.re) || result.re == -HUGE_VAL) {
+        raise_error(2458, f.position);
+        return Sample::failed;
+    }
+    value = result.re;
+    return Sample::value;
+}
+
+// Samples the panel in order; stops at the first root or failure.
+[[nodiscard]] Sample sample_panel(const Integrand& f, Panel& panel, double& root) {
+    for (int k = 0; k < sample_count; ++k) {
+        const Sample outcome = sample_at(f, panel.points[k], panel.values[k]);
+        if (outcome == Sample::root) {
+            root = panel.points[k];
+        }
+        if (outcome != Sample::value) {
+            return outcome;
+        }
+    }
+    return Sample::value;
+}
+
+// How far the last third strays from the parabola through P0, P1, P2, relative to
+// the largest value of the panel.
+double roughness(const Panel& panel) {
+    const double* p = panel.points;
+    const double* v = panel.values;
+    const double h2 = panel.third * panel.third;
+    const auto parabola = [&](double t) {
+        return v[0] * (t - p[1]) * (t - p[2]) / (2.0 * h2) - v[1] * (t - p[0]) * (t - p[2]) / h2 +
+               v[2] * (t - p[0]) * (t - p[1]) / (2.0 * h2);
+    };
+    double largest = 0.0;
+    for (double value : panel.values) {
+        largest = std::fmax(largest, std::fabs(value));
+    }
+    return (std::fabs(v[3] - parabola(p[3])) + std::fabs(v[4] - parabola(p[4])) +
+            std::fabs(v[5] - parabola(p[5]))) /
+           largest;
+}
+
+bool opposite_signs(double u, double v) {
+    return std::signbit(u) != std::signbit(v);
+}
+
+// The first sign change along the sample order, as the index of its later sample.
+int first_sign_change(const Panel& panel) {
+    for (int k = 1; k < sample_count; ++k) {
+        if (opposite_signs(panel.values[k - 1], panel.values[k])) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+double flatness(double u, double v) {
+    if (u == v) {
+        return 14.0;
+    }
+    return std::fabs(std::log10(std::fabs(u - v) / std::fmax(std::fabs(u), std::fabs(v))));
+}
+
+EdgeSlope edge_slope(double from, double to, double h3) {
+    return {(to - from) / h3, flatness(from, to)};
+}
+
+// A slope that turns round where f is not flat may hide a root touching zero.
+bool touching_suspected(EdgeSlope start, EdgeSlope end) {
+    return (start.flatness < 12.0 || end.flatness < 12.0) && start.slope != 0.0 &&
+           end.slope != 0.0 && opposite_signs(start.slope, end.slope);
+}
+
+bool passes(double x, double width, double b, double direction) {
+    return direction > 0.0 ? x + width > b : x + width < b;
+}
+
+// What the scan carries from one accepted panel to the next.
+struct EdgeState {
+    bool first = true;
+    EdgeSlope start;
+};
+
+// On an accepted panel a sign change is refined (the search ends either way); otherwise a
+// slope turning round may start the touching search. Sample::value means the scan goes on.
+[[nodiscard]] Sample look_for_root(const Integrand& f, const Panel& panel, EdgeState& edges,
+                                   double& root) {
+    if (const int k = first_sign_change(panel); k > 0) {
+        return refine_bracket(f, panel.points[k - 1], panel.values[k - 1], panel.points[k],
+                              panel.values[k], root)
+                   ? Sample::root
+                   : Sample::failed;
+    }
+    if (edges.first) {
+        edges.start = edge_slope(panel.values[0], panel.values[1], panel.third);
+        edges.first = false;
+    }
+    const EdgeSlope end = edge_slope(panel.values[2], panel.values[3], panel.third);
+    const bool suspected = touching_suspected(edges.start, end);
+    edges.start = end;
+    if (suspected && find_touching_root(f, panel.points[0], panel.values[0], panel.third,
+                                        panel.points[0] - 2.0 * panel.third,
+                                        panel.points[3] + 2.0 * panel.third, root)) {
+        return Sample::root;
+    }
+    return Sample::value;
+}
+
+}  // namespace
+
+int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) {
+    if (b - a == 0.0) {
+        raise_error(2450, f.position);
+        return 0;
+    }
+    ProgressWindow progress(root_progress_caption, centre_on_main_window);
+    progress.set_position(0);
+    ComplexValue at_a;
+    if (!f.evaluate(a, at_a)) {
+        return 0;
+    }
+    if (at_a.re == 0.0) {
+        root = {a, 0.0};
+        return 1;
+    }
+    double width = (b - a) * 0.05 * 1.0031234567;
+    double x = a;
+    const double direction = (b - a) / std::fabs(b - a);
+    const double narrowest = std::fabs(b - a) * 1e-6;
+    bool last = false;
+    EdgeState edges;
+    for (int count = 1;; ++count) {
+        Panel panel;
+        place_panel(x, width, panel);
+        double found = 0.0;
+        Sample outcome = sample_panel(f, panel, found);
+        const bool accepted =
+            outcome == Sample::value && (roughness(panel) < 0.01 || std::fabs(width) < narrowest);
+        if (accepted) {
+            outcome = look_for_root(f, panel, edges, found);
+        }
+        if (outcome == Sample::failed) {
+            return 0;
+        }
+        if (outcome == Sample::root) {
+            root = {found, 0.0};
+            return 1;
+        }
+        if (accepted) {
+            x += width;
+            width *= 1.1;
+        } else {
+            width /= 2.0;
+            last = false;
+        }
+        progress.set_position(static_cast<int>((x - a) / (b - a) * 100.0));
+        if (progress.cancel_requested()) {
+            raise_error(2454, f.position);
+            return 0;
+        }
+        const bool running = !(accepted && last);
+        if (running && passes(x, width, b, direction)) {
+            width = b - x;
+            last = true;
+        }
+        if (count > panel_limit) {
+            progress.set_position(100);
+            raise_error(2456, f.position);
+            return 0;
+        }
+        if (!running) {
+            raise_error(2455, f.position);
+            return 0;
+        }
+    }
+}
+
+}  // namespace numora

@@ -1,0 +1,159 @@
+// The two ways find_first_root closes in on a root it has spotted: inside a bracket, and at a
+// point where f touches zero.
+#include <cmath>
+
+#include "engine/agreeing_digits.h"
+#include "engine/engine_state.h"
+#include "engine/root_finding.h"
+
+namespace numora {
+namespace {
+
+constexpr int fixed_ratio_steps = 200;
+constexpr int refinement_limit = 1000;
+constexpr int step_halving_limit = 200;
+constexpr int touching_secant_limit = 3000;
+
+bool opposite_signs(double u, double v) {
+    return std::signbit(u) != std::signbit(v);
+}
+
+// The relative distance of x from the previous estimate, in agreeing digits.
+int digits_moved(double x, double previous) {
+    return agreeing_digits(std::fabs(x - previous), std::fabs(previous));
+}
+
+// Real part of f at x; 0 when the run failed or gave NaN.
+[[nodiscard]] int real_value_for_touching(const Integrand& f, double x, double& value) {
+    ComplexValue result;
+    if (!f.evaluate(x, result) || std::isnan(result.re)) {
+        return 0;
+    }
+    value = result.re;
+    return 1;
+}
+
+// The secant's starting pair: halves h until f(x0 + h) agrees with f0 to 3 digits. An exactly
+// equal value does not count as agreement (f may be flat right after x0), so the halving is
+// bounded.
+// Returns 1 with (x1, f1), 2 when f(x1) is exactly 0 (x1 is the root), 0 when giving up.
+[[nodiscard]] int find_secant_start(const Integrand& f, double x0, double f0, double h, double& x1,
+                                    double& f1) {
+    for (int halvings = 0; halvings < step_halving_limit; ++halvings) {
+        x1 = x0 + h;
+        if (!real_value_for_touching(f, x1, f1)) {
+            return 0;
+        }
+        if (f1 == 0.0) {
+            return 2;
+        }
+        const double largest = std::fmax(std::fabs(f0), std::fabs(f1));
+        h /= 2.0;
+        if (f1 != f0 && agreeing_digits(std::fabs(f0 - f1), largest) >= 3) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f2, double& root) {
+    double previous = x1;
+    for (int i = 0;; ++i) {
+        const double x =
+            i < fixed_ratio_steps ? x1 + (x2 - x1) * f1 / (f1 - f2) : x1 + (x2 - x1) * 0.5;
+        ComplexValue value;
+        if (!f.evaluate(x, value)) {
+            return 0;
+        }
+        if (std::isnan(value.re)) {
+            raise_error(2458, f.position);
+            return 0;
+        }
+        if (std::fabs(value.re) < 1e-250) {
+            root = x;
+            return 1;
+        }
+        if (opposite_signs(value.re, f1)) {
+            x2 = x;
+        } else {
+            x1 = x;
+        }
+        if (previous == 0.0) {
+            previous = 1.0;
+        }
+        const bool may_stop = digits_moved(x, previous) > 14;
+        if (std::fabs(x - previous) < 1e-120) {
+            root = x;
+            return 1;
+        }
+        if (i > refinement_limit) {
+            raise_error(2456, f.position);
+            return 0;
+        }
+        previous = x;
+        if (may_stop) {
+            root = x;
+            return 1;
+        }
+    }
+}
+
+bool find_touching_root(const Integrand& f, double x0, double f0, double h, double low, double high,
+                        double& root) {
+    double x1 = 0.0;
+    double f1 = 0.0;
+    switch (find_secant_start(f, x0, f0, h, x1, f1)) {
+        case 0:
+            return false;
+        case 2:
+            root = x1;
+            return true;
+        default:
+            break;
+    }
+    // A backward scan hands over low > high; the window is the same either way.
+    const double lowest = std::fmin(low, high);
+    const double highest = std::fmax(low, high);
+    double xa = x0;
+    double fa = f0;
+    double xb = x1;
+    double fb = f1;
+    double previous = x0;
+    for (int n = 0;; ++n) {
+        const double x = xa - (xa - xb) * fa / (fa - fb);
+        if (!(x >= lowest && x <= highest)) {
+            return false;
+        }
+        double value = 0.0;
+        if (!real_value_for_touching(f, x, value)) {
+            return false;
+        }
+        if (std::fabs(value) < 1e-250) {
+            root = x;
+            return true;
+        }
+        const double p = previous == 0.0 ? 1.0 : previous;
+        const bool may_stop = digits_moved(x, p) > 14;
+        xb = xa;
+        fb = fa;
+        xa = x;
+        fa = value;
+        if (std::fabs(x - p) < 1e-120) {
+            root = x;
+            return true;
+        }
+        if (n > touching_secant_limit) {
+            raise_error(2456, f.position);
+            return false;
+        }
+        previous = x;
+        if (may_stop) {
+            root = x;
+            return true;
+        }
+    }
+}
+
+}  // namespace numora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/answer_format.h"
+#include "engine/complex_value.h"
+#include "solvers/matrix.h"
+
+namespace numora {
+
+// The numbers of one regular linear Solve, alive while its results are shown. Column n of the
+// entered planes holds b, column n of the working planes x; columns 0..n-1 of the working
+// planes hold the inverse.
+struct LinearSolution {
+    int n = 0;
+    bool complex = false;
+    Matrix entered_re = nullptr;
+    Matrix entered_im = nullptr;
+    Matrix working_re = nullptr;
+    Matrix working_im = nullptr;
+    ComplexValue determinant;
+    double condition = 0.0;
+};
+
+inline constexpr int value_text_capacity = 2 * formatted_number_capacity;
+inline constexpr int vector_text_capacity = 512;
+inline constexpr int matrix_text_capacity = 2048;
+
+// The six texts of the results window. Vectors have one value per line, lines separated by
+// CR LF; matrices have fixed-width cells separated by a tab, rows separated by CR LF.
+struct LinearResultTexts {
+    char x[vector_text_capacity];
+    char determinant[value_text_capacity];
+    char condition[value_text_capacity];
+    char a[matrix_text_capacity];
+    char b[vector_text_capacity];
+    char inverse[matrix_text_capacity];
+};
+
+// Width of one [A] cell and of one inverse cell for the current answer format.
+[[nodiscard]] int matrix_cell_width(int precision, bool e_format, bool complex);
+[[nodiscard]] int inverse_cell_width(int precision, bool e_format, bool complex);
+
+// Builds all six texts with the current answer_format.
+void build_linear_result_texts(const LinearSolution& solution, LinearResultTexts& texts);
+
+}  // namespace numora

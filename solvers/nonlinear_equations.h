@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/complex_value.h"
+
+namespace numora {
+
+// The equations of a nonlinear Solve, each compiled once into a token list and a program of its
+// own and run many times. The unknowns are the first n iteration variables, so the iteration
+// names must be in place before an equation is compiled.
+
+// Compiles the equation of row from its text as typed (white space dropped, a '!' starts a
+// comment, error positions into the typed text). Returns 0, 8 when it fails to tokenize or
+// compile, or 11 when it has no token. EngineError is set on failure.
+[[nodiscard]] std::int32_t compile_equation(int row, const char* text);
+
+// Runs the compiled equation of row at the current iteration values. Returns 1 with the value,
+// or 0 with EngineError set.
+[[nodiscard]] int run_equation(int row, ComplexValue& value);
+
+}  // namespace numora

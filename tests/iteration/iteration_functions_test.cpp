@@ -1,0 +1,260 @@
+// The four iteration functions typed into lines, as evaluate_line sees them.
+#include "engine/iteration_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/engine_state.h"
+#include "engine/evaluate_line.h"
+#include "engine/lexer.h"
+#include "engine/token_list.h"
+#include "platform/recording_platform.h"
+#include "tests/support/allocation_counter.h"
+
+namespace numora {
+namespace {
+
+class IterationFunctionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_engine_state();
+        engine.trig_mode = TrigMode::radians;
+    }
+    void TearDown() override { reset_engine_state(); }
+
+    int evaluate(const char* line) {
+        prepare_evaluation();
+        int nothing_evaluated = 0;
+        return evaluate_line(line, nothing_evaluated);
+    }
+
+    ScopedRecordingPlatform recording;
+};
+
+struct ValueRow {
+    const char* line;
+    double re;
+    double im;
+    double tolerance;  // relative, or absolute when the expected part is 0
+};
+
+void expect_close(double actual, double expected, double tolerance, const char* what) {
+    const double scale = expected == 0.0 ? 1.0 : std::fabs(expected);
+    EXPECT_LE(std::fabs(actual - expected), tolerance * scale)
+        << what << ": " << actual << " instead of " << expected;
+}
+
+TEST_F(IterationFunctionsTest, ValuesAgainstKnownResults) {
+    const double sqrt2 = std::sqrt(2.0);
+    const ValueRow rows[] = {
+        {"integ(sin(@x),0,PI)", 2.0, 0.0, 1e-10},
+        {"integ(@x^2,0,3)", 9.0, 0.0, 1e-12},
+        {"integ(@x^2,3,0)", -9.0, 0.0, 1e-12},
+        {"integ(1,0,2)", 2.0, 0.0, 1e-12},
+        {"integ(@x,0,1)", 0.5, 0.0, 1e-12},
+        {"integ(exp(-@x^2),-10,10)", std::sqrt(PI), 0.0, 1e-10},
+        {"integ(1/(1+@x^2),0,1)", PI / 4, 0.0, 1e-10},
+        {"integ(sin(@x)*exp(-@x),0,50)",
+         0.5 * (1.0 - std::exp(-50.0) * (std::sin(50.0) + std::cos(50.0))), 0.0, 1e-10},
+        {"integ(@x*2i,0,3)", 0.0, 9.0, 1e-12},
+        {"slope(@x^3,2)", 12.0, 0.0, 1e-10},
+        {"slope(exp(@x),1)", std::exp(1.0), 0.0, 1e-10},
+        {"slope(sin(@x),0)", 1.0, 0.0, 1e-10},
+        {"slope(@x^2,0)", 0.0, 0.0, 0.0},
+        {"root(@x^2-2,0,2)", sqrt2, 0.0, 1e-14},
+        {"root(@x^2-2,2,0)", sqrt2, 0.0, 1e-14},
+        {"root(@x-0.5,0,1)", 0.5, 0.0, 1e-15},
+        {"root(cos(@x),0,10)", PI / 2, 0.0, 1e-12},
+        {"root(cos(@x)-@x,0,10)", 0.7390851332151607, 0.0, 1e-12},
+        {"root(@x,0,1)", 0.0, 0.0, 0.0},
+        {"root(@x^2,-1,1)", 0.0, 0.0, 1e-100},
+        {"rootc(@x^2+1,1+1i)", 0.0, 1.0, 1e-15},
+        {"rootc(@x^2-2,1)", sqrt2, 0.0, 1e-15},
+        {"rootc(@x^2+1,1i)", 0.0, 1.0, 0.0},
+        {"rootc(@x^3+1,1+1i)", 0.5, std::sqrt(3.0) / 2, 1e-15},
+        {"2*integ(@x,0,1)+slope(@x^2,1)", 3.0, 0.0, 1e-10},
+        {"root(@x^2-2,0,2)*rootc(@x^2-2,1)", 2.0, 0.0, 1e-14},
+        {"a=3; integ(@x^2,0,a)+root(@x-a,0,10)", 12.0, 0.0, 1e-12},
+        {"INTEG(@X^2,0,3)", 9.0, 0.0, 1e-12},
+    };
+    for (const ValueRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        ASSERT_EQ(evaluate(row.line), 0)
+            << "error " << engine.error.code << " at " << engine.error.position;
+        expect_close(engine.last_result.re, row.re, row.tolerance, "real part");
+        expect_close(engine.last_result.im, row.im, row.tolerance, "imaginary part");
+    }
+}
+
+struct ErrorRow {
+    const char* line;
+    int code;
+    int position;
+};
+
+// The call position is the last letter of the name; the integrand position is that of the
+// first argument's first operation, or the call position when it has none.
+TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
+    const ErrorRow rows[] = {
+        {"integ(@x,1,1)", 2421, 4},
+        {"integ(@x^2,1,1)", 2421, 8},
+        {"integ(@x,0,1,8)", 2423, 4},
+        {"integ(@x,0)", 2423, 4},
+        {"integ(@x,0,1i)", 2425, 4},
+        {"integ(@x,1i,1)", 2425, 4},
+        {"integ(@x,0,@x)", 2407, 4},
+        {"integ(@x, ,1)", 2405, 8},
+        {"integ(,0,1)", 2405, 6},
+        {"integ(@x,0,)", 2405, 10},
+        {"integ(@x,1,2,3,4,5)", 2410, 4},
+        {"integ(1/@x,-1,1)", 2017, 7},
+        {"integ(@x,0,1+)", 2018, 12},
+        {"slope(@x^2,2i)", 2442, 4},
+        {"slope(3,2)", 2411, 4},
+        {"slope(@x,2,3)", 2441, 4},
+        {"slope(@x)", 2441, 4},
+        {"slope(1/(@x-2),2)", 2017, 7},
+        {"root(@x,1,1)", 2450, 3},
+        {"root(@x+1,1,1)", 2450, 7},
+        {"root(@x,0)", 2452, 3},
+        {"root(@x,0,1i)", 2453, 3},
+        {"root(1,0,1)", 2411, 3},
+        {"root(@x^2+1,-1,1)", 2455, 7},
+        {"root(@x*1i+1,0,1)", 2453, 7},
+        {"root(ln(@x),-1,1)", 2112, 6},
+        {"root((@x-2)^0.5,0,1)", 2458, 8},
+        {"root(exp(@x),700,800)", 2457, 7},
+        {"integ((@x-2)^0.5,0,1)", 2424, 9},
+        {"slope((@x-2)^0.5,1)", 2444, 9},
+        {"rootc(@x^2+1,1)", 2471, 8},
+        {"rootc(0*@x+5,1)", 2471, 7},
+        {"rootc(@x)", 2470, 4},
+        {"rootc(@x,1,2)", 2470, 4},
+        {"rootc(2,1)", 2411, 4},
+        {"1+rootc(@x^2+1,@x)", 2407, 6},
+    };
+    for (const ErrorRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        ASSERT_EQ(evaluate(row.line), 1);
+        EXPECT_EQ(engine.error.code, row.code);
+        EXPECT_EQ(engine.error.position, row.position);
+        EXPECT_FALSE(recording->progress_open);
+    }
+}
+
+TEST_F(IterationFunctionsTest, DegreesModeStopsIntegAndSlopeButNotTheRoots) {
+    engine.trig_mode = TrigMode::degrees;
+    const ErrorRow rows[] = {
+        {"slope(sin(@x),0)", 2443, 8},
+        {"integ(sin(@x),0,1)", 2426, 8},
+        {"integ(@x,1,1)", 2421, 4},
+    };
+    for (const ErrorRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        ASSERT_EQ(evaluate(row.line), 1);
+        EXPECT_EQ(engine.error.code, row.code);
+        EXPECT_EQ(engine.error.position, row.position);
+    }
+    ASSERT_EQ(evaluate("root(@x^2-2,0,2)"), 0);
+    EXPECT_NEAR(engine.last_result.re, std::sqrt(2.0), 1e-14);
+}
+
+TEST_F(IterationFunctionsTest, CancelFailsTheStatementAndClosesTheWindow) {
+    recording->cancel_at_query = 1;
+    ASSERT_EQ(evaluate("1+integ(sin(@x)*exp(-@x),0,50)"), 1);
+    EXPECT_EQ(engine.error.code, 2427);
+    EXPECT_EQ(engine.error.position, 10);
+    EXPECT_EQ(recording->progress_caption, 104);
+    EXPECT_FALSE(recording->progress_open);
+
+    recording->cancel_queries = 0;
+    ASSERT_EQ(evaluate("root(@x^2+1,0,100)"), 1);
+    EXPECT_EQ(engine.error.code, 2454);
+    EXPECT_EQ(engine.error.position, 7);
+    EXPECT_EQ(recording->progress_caption, 2460);
+    EXPECT_FALSE(recording->progress_open);
+    EXPECT_EQ(recording->progress_opens, 2);
+    EXPECT_EQ(recording->progress_closes, 2);
+}
+
+TEST_F(IterationFunctionsTest, NothingIsAllocatedWhileTheyRun) {
+    const char* const lines[] = {
+        "integ(sin(@x)*exp(-@x),0,50)", "slope(exp(@x),1)", "root(cos(@x)-@x,0,10)",
+        "rootc(@x^3+1,1+1i)",           "integ(@x,1,1)",    "2*integ(@x,0,1)+slope(@x^2,1)",
+    };
+    for (const char* line : lines) {
+        static_cast<void>(evaluate(line));  // anything lazily set up is set up now
+        const std::size_t before = testing::allocation_count();
+        static_cast<void>(evaluate(line));
+        EXPECT_EQ(testing::allocation_count(), before) << line;
+    }
+}
+
+// Runs evaluate_iteration_function on a freshly lexed line whose first token is the call.
+class DispatchTest : public IterationFunctionsTest {
+  protected:
+    void lex(const char* text) {
+        std::int32_t positions[256];
+        for (int k = 0; k < 256; ++k) {
+            positions[k] = k;
+        }
+        ASSERT_EQ(tokenize_statement({text, positions}, main_tokens), 1);
+    }
+};
+
+TEST_F(DispatchTest, AnUnknownIterationFunctionFails) {
+    lex("integ(@x,0,1)");
+    main_tokens.type[0] = 425;
+    EXPECT_EQ(evaluate_iteration_function(0, main_tokens.last), 0);
+    EXPECT_EQ(engine.error.code, 2404);
+    EXPECT_EQ(engine.error.position, 4);
+}
+
+TEST_F(DispatchTest, TheResultReplacesTheNameToken) {
+    lex("integ(@x,0,2)");
+    ASSERT_EQ(evaluate_iteration_function(0, main_tokens.last), 1);
+    EXPECT_EQ(main_tokens.type[0], token_value);
+    EXPECT_NEAR(main_tokens.value_re[0], 2.0, 1e-12);
+    EXPECT_EQ(main_tokens.value_im[0], 0.0);
+    EXPECT_EQ(main_tokens.type[1], token_open);  // the evaluator unlinks the rest
+}
+
+TEST_F(DispatchTest, CopyingKeepsTypesValuesAndPositionsInNewSlots) {
+    lex("1+integ(@x*2.5,0,1)");
+    TokenList copy;
+    // @x * 2.5 are main slots 4..6
+    ASSERT_EQ(copy_token_range(4, 6, copy), 1);
+    EXPECT_EQ(copy.first, 0);
+    EXPECT_EQ(copy.last, 2);
+    EXPECT_EQ(copy.count, 2);
+    EXPECT_EQ(copy.type[0], token_iteration_variable);
+    EXPECT_EQ(copy.type[1], token_multiply);
+    EXPECT_EQ(copy.value_re[2], 2.5);
+    EXPECT_EQ(copy.position[2], 11);  // a number reports its first character
+    EXPECT_EQ(copy.next[0], 1);
+    EXPECT_EQ(copy.next[2], -1);
+    EXPECT_EQ(copy.prev[0], -1);
+    EXPECT_EQ(copy.prev[2], 1);
+    EXPECT_EQ(contains_iteration_variable(4, 6), 1);
+    EXPECT_EQ(contains_iteration_variable(5, 6), 0);
+}
+
+TEST_F(DispatchTest, WalksOverBrokenLinksStopWith2019) {
+    lex("integ(@x+1,0,1)");
+    const std::int32_t close = main_tokens.last;
+    main_tokens.next[4] = 3;  // '1' links back to '+': the walk never reaches the comma
+    TokenList copy;
+    EXPECT_EQ(copy_token_range(2, 4, copy), 1);
+    EXPECT_EQ(copy_token_range(2, 5, copy), 0);
+    EXPECT_EQ(engine.error.code, 2019);
+    EXPECT_EQ(contains_iteration_variable(2, 5), 1);
+    EXPECT_EQ(contains_iteration_variable(3, 5), -1);
+    EXPECT_EQ(engine.error.code, 2019);
+    EXPECT_EQ(evaluate_iteration_function(0, close), 0);
+    EXPECT_EQ(engine.error.code, 2019);
+    EXPECT_EQ(engine.error.position, 4);
+}
+
+}  // namespace
+}  // namespace numora

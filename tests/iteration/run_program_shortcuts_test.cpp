@@ -1,0 +1,116 @@
+// The runner takes shortcuts for real operands; they must give bit for bit what
+// apply_operation gives, signed zeros, infinities, NaNs and errors included.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "engine/engine_state.h"
+#include "engine/evaluator.h"
+#include "engine/lexer.h"
+#include "engine/operations.h"
+#include "engine/token_list.h"
+
+namespace numora {
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
+
+const double real_parts[] = {0.0,    -0.0,   1.0,   -1.0,  0.5,    3.0, -7.25, 1e-300,    -1e-300,
+                             5e-324, 1e-160, 1e160, 1e308, -1e308, inf, -inf,  nan_value, 2.0};
+const double imaginary_parts[] = {0.0, -0.0, 1.0, -2.5, 1e-300, inf, nan_value};
+
+bool same_bits(double u, double v) {
+    return std::memcmp(&u, &v, sizeof u) == 0;
+}
+
+struct Case {
+    const char* text;  // over the iteration variables a and b
+    std::int32_t code;
+    int arguments;
+};
+
+class RunProgramShortcuts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_engine_state();
+        engine.trig_mode = TrigMode::radians;
+        std::strcpy(iteration_names.names[0], "a");
+        std::strcpy(iteration_names.names[1], "b");
+        iteration_names.count = 2;
+    }
+    void TearDown() override { reset_engine_state(); }
+
+    void compile(const char* text) {
+        std::int32_t positions[64];
+        for (int k = 0; k < 64; ++k) {
+            positions[k] = k;
+        }
+        ASSERT_EQ(tokenize_statement({text, positions}, list), 1) << text;
+        program.count = 0;
+        ASSERT_EQ(compile_expression(list, program), 1) << text;
+        ASSERT_EQ(program.count, 1) << text;
+    }
+
+    TokenList list;
+    CompiledProgram program;
+};
+
+TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
+    const Case cases[] = {
+        {"a*b", op_multiply, 2}, {"a/b", op_divide, 2},   {"a^b", op_power, 2},
+        {"a+b", op_add, 2},      {"a-b", op_subtract, 2}, {"-a", op_negate, 1},
+        {"pow(a,b)", 223, 2},    {"sin(a)", 211 + 1, 1},  {"sqrt(a)", 221, 1},
+        {"abs(a)", 222, 1},      {"ln(a)", 238, 1},       {"atan2(a,b)", 220, 2},
+    };
+    for (const Case& row : cases) {
+        compile(row.text);
+        for (int mode = 0; mode <= 1; ++mode) {
+            for (double a : real_parts) {
+                for (double b : imaginary_parts) {
+                    for (double c : real_parts) {
+                        for (double d : imaginary_parts) {
+                            engine.complex_mode = mode;
+                            iteration_values[0] = {a, b};
+                            iteration_values[1] = {c, d};
+                            const double re_args[] = {a, c};
+                            const double im_args[] = {b, d};
+                            double want_re = 0.0;
+                            double want_im = 0.0;
+                            engine.error.code = -1;
+                            const int want =
+                                apply_operation(row.code, re_args, im_args, want_re, want_im);
+                            const std::int32_t want_code = engine.error.code;
+                            double got_re = 0.0;
+                            double got_im = 0.0;
+                            engine.error.code = -1;
+                            const int got = run_program(list, program, got_re, got_im);
+                            ASSERT_EQ(got, want)
+                                << row.text << " " << a << "," << b << " " << c << "," << d;
+                            ASSERT_EQ(engine.error.code, want_code) << row.text;
+                            if (got == 1) {
+                                ASSERT_TRUE(same_bits(got_re, want_re) &&
+                                            same_bits(got_im, want_im))
+                                    << row.text << " mode " << mode << " (" << a << "," << b
+                                    << ") (" << c << "," << d << "): " << got_re << "," << got_im
+                                    << " instead of " << want_re << "," << want_im;
+                            }
+                            if (row.arguments == 1) {
+                                break;  // c and d are not read
+                            }
+                        }
+                        if (row.arguments == 1) {
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace numora
