@@ -26,8 +26,13 @@ namespace {
     const double first = x == 0.0 ? 0.0 : x;
     const double second = x == 0.0 ? 0.0 : -x;
     const double real = 0.5 * std::atan2(first, 1.0 - y) - 0.5 * std::atan2(second, 1.0 + y);
-    const double imaginary =
-        0.25 * std::log(((1.0 + y) * (1.0 + y) + x * x) / ((1.0 - y) * (1.0 - y) + x * x));
+    const double above = (1.0 + y) * (1.0 + y) + x * x;
+    const double below = (1.0 - y) * (1.0 - y) + x * x;
+    // Where a sum of squares leaves the double range (|x| beyond 1e154: inf / inf), take the
+    // logarithms of the two moduli apart instead.
+    const double imaginary = std::isnormal(above) && std::isnormal(below)
+                                 ? 0.25 * std::log(above / below)
+                                 : 0.5 * (log_modulus_of(1.0 + y, x) - log_modulus_of(1.0 - y, x));
     return complex_result(real, imaginary, re, im);
 }
 

@@ -126,6 +126,17 @@ TEST_F(BuiltinFunctions, ComplexBranchEdgeCases) {
         {"tanh(-400-1i)", 227, 1, deg, {-400}, {-1}, -1, -0.0},
         {"tan(1+400i), whose sinh^2 overflows", 213, 1, deg, {1}, {400}, 0, 1},
         {"tan(1-400i)", 213, 1, deg, {1}, {-400}, 0, -1},
+        {"atan(1e300)+0i, whose x^2 overflows", 216, 1, deg, {1e300}, {0}, PI / 2, 0},
+        {"atan2(1e200,1)+0i", 220, 1, deg, {1e200, 1}, {0, 0}, PI / 2, 0},
+        {"atan(1e-200+1i) near the pole",
+         216,
+         1,
+         deg,
+         {1e-200},
+         {1},
+         PI / 4,
+         0.5 * (std::log(2.0) + 200 * std::numbers::ln10),
+         1e-15},
     };
     for (const OperationCase& c : cases) {
         check_operation(c);
