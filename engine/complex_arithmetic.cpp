@@ -96,6 +96,13 @@ int complex_divide(double a, double b, double c, double d, double& re, double& i
         set_error_code(2017);
         return 0;
     }
+    if ((std::isinf(c) || std::isinf(d)) && !std::isnan(c) && !std::isnan(d) && std::isfinite(a) &&
+        std::isfinite(b)) {
+        // A number over an infinite divisor is 0; the formula would make it inf / inf.
+        re = 0.0;
+        im = 0.0;
+        return 1;
+    }
     double denominator = c * c + d * d;
     if (std::isfinite(c) && std::isfinite(d) &&
         !(std::isnormal(denominator) && product_in_range(a, c) && product_in_range(b, d) &&

@@ -64,6 +64,7 @@ TEST_F(EvaluatorTest, ExtremeMagnitudesKeepTheirAnswer) {
         {"1e200/1e200", 1, 0, 0, 0},       {"1/1e-160", 1e160, 0, 0, 0},
         {"1e400*2", inf, 0, 0, 0},         {"1e400/2", inf, 0, 0, 0},
         {"1e308*10/10", inf, 0, 0, 0},     {"1/1e-400", 0, 0, 2017, 1},
+        {"1/(1+exp(1000))", 0, 0, 0, 0},
     };
     for (const LineRow& row : rows) {
         SCOPED_TRACE(row.line);
