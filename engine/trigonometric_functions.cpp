@@ -36,9 +36,12 @@ namespace {
     return complex_result(real, imaginary, re, im);
 }
 
-// W = ln(A + B + sqrt((A + B)^2 - 1)) and A - B, shared by the complex acos and asin.
+// With A = |z + 1| / 2 and B = |z - 1| / 2, the complex acos and asin have the real parts
+// acos(A - B) and asin(A - B), and imaginary parts of size W = ln(A + B + sqrt((A + B)^2 - 1)).
 struct InverseTerms {
-    double difference;
+    // sqrt((A + B)^2 - x^2): since A - B = x / (A + B), acos(A - B) is the angle of the point
+    // (x, opposite) and asin(A - B) that of (opposite, x).
+    double opposite;
     double w;
 };
 
@@ -46,10 +49,18 @@ struct InverseTerms {
     const double a = 0.5 * std::sqrt((x + 1.0) * (x + 1.0) + y * y);
     const double b = 0.5 * std::sqrt((x - 1.0) * (x - 1.0) + y * y);
     const double sum = a + b;
-    // |A - B| never exceeds 1, but rounding can carry it to 1.0000000000000002 (x = -3.48 on
-    // the real axis), where acos and asin would answer NaN.
-    const double difference = std::fmax(-1.0, std::fmin(1.0, a - b));
-    return {difference, std::log(sum + std::sqrt(sum * sum - 1.0))};
+    // Taking acos of A - B itself fails for large |z|: the subtraction cancels (acos(1e17+1e17i)
+    // came out PI/2, acos(0.5+1e9i) wrong from the tenth digit) and near +-1 acos magnifies
+    // every rounding. (A + B) - |x| is formed here without cancellation instead.
+    const double ax = std::fabs(x);
+    const double ay = std::fabs(y);
+    const double r = modulus_of(ax + 1.0, ay);
+    const double s = modulus_of(ax - 1.0, ay);
+    const double plus = 0.5 * (r + s) + ax;
+    const double opposite =
+        ax <= 1.0 ? std::sqrt(0.5 * plus * (ay * (ay / (r + ax + 1.0)) + (s + (1.0 - ax))))
+                  : ay * std::sqrt(0.5 * plus * (1.0 / (r + ax + 1.0) + 1.0 / (s + (ax - 1.0))));
+    return {opposite, std::log(sum + std::sqrt(sum * sum - 1.0))};
 }
 
 }  // namespace
@@ -89,7 +100,8 @@ int function_acos(double x, double y, double& re, double& im) {
         return real_result(angle_in_mode(std::acos(x)), re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
-    return complex_result(std::acos(terms.difference), sign_with_tiebreak(-y, x) * terms.w, re, im);
+    return complex_result(std::atan2(terms.opposite, x), sign_with_tiebreak(-y, x) * terms.w, re,
+                          im);
 }
 
 int function_asin(double x, double y, double& re, double& im) {
@@ -100,7 +112,9 @@ int function_asin(double x, double y, double& re, double& im) {
         return real_result(angle_in_mode(std::asin(x)), re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
-    return complex_result(std::asin(terms.difference), sign_with_tiebreak(y, -x) * terms.w, re, im);
+    // The +0 keeps asin(-(2i)) from showing a real part of -0.
+    return complex_result(std::atan2(x, terms.opposite) + 0.0, sign_with_tiebreak(y, -x) * terms.w,
+                          re, im);
 }
 
 int function_atan(double x, double y, double& re, double& im) {
