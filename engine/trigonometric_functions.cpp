@@ -45,22 +45,28 @@ struct InverseTerms {
     double w;
 };
 
+// Taken as written, both A - B and (A + B) - 1 cancel: acos(1e17+1e17i) had a real part of
+// PI/2 instead of PI/4, acos(0.3+1e-6i) an imaginary part wrong from the fourth digit and
+// acos(2e-9+6.6e-9i) one of 0. (A + B) - |x| and (A + B) - 1 are formed here from y^2 without
+// cancellation, and W as log1p((A + B) - 1 + sqrt((A + B) - 1) sqrt(A + B + 1)).
 [[nodiscard]] InverseTerms inverse_terms(double x, double y) {
-    const double a = 0.5 * std::sqrt((x + 1.0) * (x + 1.0) + y * y);
-    const double b = 0.5 * std::sqrt((x - 1.0) * (x - 1.0) + y * y);
-    const double sum = a + b;
-    // Taking acos of A - B itself fails for large |z|: the subtraction cancels (acos(1e17+1e17i)
-    // came out PI/2, acos(0.5+1e9i) wrong from the tenth digit) and near +-1 acos magnifies
-    // every rounding. (A + B) - |x| is formed here without cancellation instead.
     const double ax = std::fabs(x);
     const double ay = std::fabs(y);
-    const double r = modulus_of(ax + 1.0, ay);
-    const double s = modulus_of(ax - 1.0, ay);
-    const double plus = 0.5 * (r + s) + ax;
+    const double r = modulus_of(ax + 1.0, ay);  // 2A for |x|
+    const double s = modulus_of(ax - 1.0, ay);  // 2B for |x|
+    const double plus = 0.5 * (r + s) + ax;     // (A + B) + |x|
+    // r - (1 + |x|) is y^2 / (r + 1 + |x|), and so is s - (1 - |x|) with s + 1 - |x| below it.
+    const double over_r = ay / (r + (ax + 1.0));
     const double opposite =
-        ax <= 1.0 ? std::sqrt(0.5 * plus * (ay * (ay / (r + ax + 1.0)) + (s + (1.0 - ax))))
-                  : ay * std::sqrt(0.5 * plus * (1.0 / (r + ax + 1.0) + 1.0 / (s + (ax - 1.0))));
-    return {opposite, std::log(sum + std::sqrt(sum * sum - 1.0))};
+        ax <= 1.0 ? std::sqrt(0.5 * plus * (ay * over_r + (s + (1.0 - ax))))
+                  : ay * std::sqrt(0.5 * plus * (1.0 / (r + (ax + 1.0)) + 1.0 / (s + (ax - 1.0))));
+    if (ax < 1.0) {
+        const double k = 1.0 / (r + (ax + 1.0)) + 1.0 / (s + (1.0 - ax));
+        const double m = 0.5 * ay * (ay * k);  // (A + B) - 1
+        return {opposite, std::log1p(m + ay * std::sqrt(0.5 * k * (m + 2.0)))};
+    }
+    const double m = 0.5 * (ay * over_r + (s + (ax - 1.0)));
+    return {opposite, std::log1p(m + std::sqrt(m) * std::sqrt(m + 2.0))};
 }
 
 }  // namespace
