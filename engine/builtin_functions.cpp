@@ -99,8 +99,19 @@ int function_sqrt(double x, double y, double& re, double& im) {
     }
     const double r = modulus_of(x, y);
     const int s = sign_with_tiebreak(y, -x);
-    return complex_result(0.5 * std::sqrt(2.0 * (r + x)), s * (0.5 * std::sqrt(2.0 * r - 2.0 * x)),
-                          re, im);
+    if (!(std::fabs(x) > std::fabs(y))) {
+        return complex_result(0.5 * std::sqrt(2.0 * (r + x)),
+                              s * (0.5 * std::sqrt(2.0 * r - 2.0 * x)), re, im);
+    }
+    // Of r + x and r - x one cancels once |y| is small against |x| (sqrt(4-1e-7i) lost its
+    // imaginary part from the second digit): take the other, and the smaller part from the
+    // product of the two parts, which is |y| / 2.
+    if (x > 0.0) {
+        const double real = 0.5 * std::sqrt(2.0 * (r + x));
+        return complex_result(real, s * (std::fabs(y) / (2.0 * real)), re, im);
+    }
+    const double imaginary = 0.5 * std::sqrt(2.0 * r - 2.0 * x);
+    return complex_result(std::fabs(y) / (2.0 * imaginary), s * imaginary, re, im);
 }
 
 int function_fact(double x, double y, double& re, double& im) {
