@@ -189,8 +189,10 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
         place_panel(x, width, panel);
         double found = 0.0;
         Sample outcome = sample_panel(f, panel, found);
-        const bool accepted =
-            outcome == Sample::value && (roughness(panel) < 0.01 || std::fabs(width) < narrowest);
+        // Too coarse only when the test gives a number at or above the limit: near the top of
+        // the doubles the parabola overflows, and halving would not make it fit.
+        const bool accepted = outcome == Sample::value &&
+                              !(roughness(panel) >= 0.01 && std::fabs(width) >= narrowest);
         if (accepted) {
             outcome = look_for_root(f, panel, edges, found);
         }

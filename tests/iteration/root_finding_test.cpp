@@ -56,6 +56,16 @@ TEST_F(RootFindingTest, FindsTheFirstRootFromTheStartOfTheInterval) {
     }
 }
 
+TEST_F(RootFindingTest, HugeValuesDoNotStallTheScan) {
+    // The parabola of the smoothness test overflows here: a panel whose test gives no number
+    // is not too coarse, so the scan goes on at full width.
+    auto f = real_function([](double x) { return x - 1e300; });
+    ComplexValue root;
+    ASSERT_EQ(find_first_root(integrand_of(f), 0.0, 1e301, root), 1) << engine.error.code;
+    EXPECT_NEAR(root.re, 1e300, 1e288);
+    EXPECT_LT(f.runs, 1000);
+}
+
 TEST_F(RootFindingTest, ADoubleRootIsFoundByTheTouchingSearchInBothDirections) {
     auto f = real_function([](double x) { return x * x; });
     ComplexValue root;
