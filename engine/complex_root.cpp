@@ -50,16 +50,36 @@ ComplexValue difference(ComplexValue u, ComplexValue v) {
     return 1;
 }
 
+// u / v by scaling with the larger part of v, for a v whose squared modulus leaves the
+// doubles although v does not.
+ComplexValue scaled_quotient(ComplexValue u, ComplexValue v) {
+    if (std::fabs(v.re) >= std::fabs(v.im)) {
+        const double r = v.im / v.re;
+        const double t = v.re + v.im * r;
+        return {(u.re + u.im * r) / t, (u.im - u.re * r) / t};
+    }
+    const double r = v.re / v.im;
+    const double t = v.re * r + v.im;
+    return {(u.re * r + u.im) / t, (u.im * r - u.re) / t};
+}
+
 // za - (za - zb) * fa / (fa - fb); the quotient counts as 0 when fa - fb is 0.
 ComplexValue secant_step(ComplexValue za, ComplexValue fa, ComplexValue zb, ComplexValue fb) {
     const ComplexValue step = difference(za, zb);
     ComplexValue product;
     static_cast<void>(complex_multiply(step.re, step.im, fa.re, fa.im, product.re, product.im));
     const ComplexValue denominator = difference(fa, fb);
+    if (is_zero(denominator)) {
+        return za;
+    }
+    const double squared = denominator.re * denominator.re + denominator.im * denominator.im;
     ComplexValue quotient;
-    if (denominator.re * denominator.re + denominator.im * denominator.im != 0.0) {
+    if (squared != 0.0 && std::isfinite(squared)) {
         static_cast<void>(complex_divide(product.re, product.im, denominator.re, denominator.im,
                                          quotient.re, quotient.im));
+    } else {
+        // Tiny or huge values of f: the plain quotient would lose the step (0) or give NaN.
+        quotient = scaled_quotient(product, denominator);
     }
     return difference(za, quotient);
 }

@@ -232,6 +232,21 @@ TEST_F(RootFindingTest, TheComplexSecantConvergesToTheNearestRoot) {
     }
 }
 
+TEST_F(RootFindingTest, TheComplexSecantStepsOverTinyAndHugeDifferencesOfF) {
+    // f(za) - f(zb) squared leaves the doubles; the step must still be taken.
+    for (const double scale : {1e-170, 1e200}) {
+        auto f = [scale](ComplexValue z, ComplexValue& value) {
+            value = {scale * (z.re - 1.0), scale * z.im};
+            return 1;
+        };
+        ComplexValue root;
+        ASSERT_EQ(find_complex_root(integrand_of(f), {3.0, 0.0}, root), 1)
+            << scale << " error " << engine.error.code;
+        EXPECT_NEAR(root.re, 1.0, 1e-15) << scale;
+        EXPECT_NEAR(root.im, 0.0, 1e-15) << scale;
+    }
+}
+
 TEST_F(RootFindingTest, AGuessThatIsARootIsReturnedAtOnce) {
     int runs = 0;
     auto f = [&runs](ComplexValue z, ComplexValue& value) {
