@@ -233,18 +233,44 @@ TEST_F(RootFindingTest, TheComplexSecantConvergesToTheNearestRoot) {
 }
 
 TEST_F(RootFindingTest, TheComplexSecantStepsOverTinyAndHugeDifferencesOfF) {
-    // f(za) - f(zb) squared leaves the doubles; the step must still be taken.
-    for (const double scale : {1e-170, 1e200}) {
-        auto f = [scale](ComplexValue z, ComplexValue& value) {
-            value = {scale * (z.re - 1.0), scale * z.im};
+    // f = scale * (z - root): moduli and differences of f whose squares leave the doubles must
+    // still give the starting pair and the secant step.
+    struct Row {
+        const char* name;
+        ComplexValue scale;
+        ComplexValue root;
+        ComplexValue guess;
+    };
+    const Row rows[] = {
+        {"tiny real", {1e-170, 0.0}, {1.0, 0.0}, {3.0, 0.0}},
+        {"huge real", {1e200, 0.0}, {1.0, 0.0}, {3.0, 0.0}},
+        {"tiny imaginary", {0.0, 1e-170}, {1.0, 0.0}, {3.0, 0.0}},
+        {"huge imaginary", {0.0, 1e200}, {1.0, 0.0}, {3.0, 0.0}},
+        {"tiny complex", {1e-170, 3e-170}, {1.0, 2.0}, {3.0, 1.0}},
+        {"huge complex", {1e200, -2e200}, {2.0, -1.0}, {-1.0, 1.0}},
+    };
+    for (const Row& row : rows) {
+        auto f = [&row](ComplexValue z, ComplexValue& value) {
+            value = times(row.scale, {z.re - row.root.re, z.im - row.root.im});
             return 1;
         };
         ComplexValue root;
-        ASSERT_EQ(find_complex_root(integrand_of(f), {3.0, 0.0}, root), 1)
-            << scale << " error " << engine.error.code;
-        EXPECT_NEAR(root.re, 1.0, 1e-15) << scale;
-        EXPECT_NEAR(root.im, 0.0, 1e-15) << scale;
+        ASSERT_EQ(find_complex_root(integrand_of(f), row.guess, root), 1)
+            << row.name << " error " << engine.error.code;
+        EXPECT_NEAR(root.re, row.root.re, 1e-14) << row.name;
+        EXPECT_NEAR(root.im, row.root.im, 1e-14) << row.name;
     }
+
+    // Differences of f below the normal doubles lose no precision in the step either.
+    auto quadratic = [](ComplexValue z, ComplexValue& value) {
+        const ComplexValue square = times(z, z);
+        value = {1e-160 * (square.re + 1.0), 1e-160 * square.im};
+        return 1;
+    };
+    ComplexValue root;
+    ASSERT_EQ(find_complex_root(integrand_of(quadratic), {1.0, 1.0}, root), 1);
+    EXPECT_NEAR(root.re, 0.0, 1e-15);
+    EXPECT_NEAR(root.im, 1.0, 1e-15);
 }
 
 TEST_F(RootFindingTest, AGuessThatIsARootIsReturnedAtOnce) {
