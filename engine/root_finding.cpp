@@ -153,11 +153,18 @@ struct EdgeState {
     const EdgeSlope end = edge_slope(panel.values[2], panel.values[3], panel.third);
     const bool suspected = touching_suspected(edges.start, end);
     edges.start = end;
-    if (suspected && find_touching_root(f, panel.points[0], panel.values[0], panel.third,
-                                        panel.points[0] - 2.0 * panel.third,
-                                        panel.points[3] + 2.0 * panel.third, root)) {
+    if (!suspected) {
+        return Sample::value;
+    }
+    // A touching search that finds nothing may leave an error behind; the scan goes on as if
+    // it had not run.
+    const EngineError before = engine.error;
+    if (find_touching_root(f, panel.points[0], panel.values[0], panel.third,
+                           panel.points[0] - 2.0 * panel.third, panel.points[3] + 2.0 * panel.third,
+                           root)) {
         return Sample::root;
     }
+    engine.error = before;
     return Sample::value;
 }
 

@@ -187,6 +187,26 @@ TEST_F(RootFindingTest, TheTouchingSearchGivesUpOnFlatOrInvalidValues) {
     EXPECT_NEAR(root, 0.25, 1e-7);
 }
 
+TEST_F(RootFindingTest, ARootAfterAFailedTouchingSearchLeavesNoErrorBehind) {
+    // The touching search near the minimum at 0.05 steps below 0, where f cannot be evaluated;
+    // the scan goes on to the crossing near 1.33, and the statement succeeds with no error.
+    auto f = [](ComplexValue z, ComplexValue& value) {
+        const double x = z.re;
+        if (x < 0.0) {
+            raise_error(2116, 0);
+            return 0;
+        }
+        value = {(x - 0.05) * (x - 0.05) + 0.001 - (x > 1.0 ? 5.0 * (x - 1.0) : 0.0), 0.0};
+        return 1;
+    };
+    raise_error(2001, 0);
+    ComplexValue root;
+    ASSERT_EQ(find_first_root(integrand_of(f), 0.0, 2.0, root), 1);
+    EXPECT_NEAR(root.re, 2.55 - std::sqrt(2.55 * 2.55 - 5.0035), 1e-12);
+    EXPECT_EQ(engine.error.code, 2001);
+    EXPECT_EQ(engine.error.position, 0);
+}
+
 struct ComplexRootCase {
     const char* name;
     ComplexValue (*f)(ComplexValue);
