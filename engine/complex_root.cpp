@@ -15,11 +15,15 @@ constexpr int secant_limit = 3000;
 // doubles around the guess and f(z1) equals f(z0).
 constexpr int step_halving_limit = 3000;
 
-// The modulus as the function abs computes it.
+// The modulus as the function abs computes it, unless its squares leave the doubles: a
+// modulus of 0 or infinity for a finite z other than 0 would end the search at a false root.
 double modulus(ComplexValue z) {
     double re = 0.0;
     double im = 0.0;
     static_cast<void>(complex_modulus(z.re, z.im, re, im));
+    if ((re == 0.0 || std::isinf(re)) && std::isfinite(z.re) && std::isfinite(z.im)) {
+        return std::hypot(z.re, z.im);
+    }
     return re;
 }
 
@@ -50,17 +54,30 @@ ComplexValue difference(ComplexValue u, ComplexValue v) {
     return 1;
 }
 
+ComplexValue times_power_of_two(ComplexValue z, int exponent) {
+    return {std::ldexp(z.re, exponent), std::ldexp(z.im, exponent)};
+}
+
 // za - (za - zb) * fa / (fa - fb); the quotient counts as 0 when fa - fb is 0.
+// fa and fa - fb are first scaled by the power of two that brings fa - fb near 1: that
+// changes no bit of an ordinary step, and keeps tiny or huge values of f from losing the step
+// in squares that leave the doubles.
 ComplexValue secant_step(ComplexValue za, ComplexValue fa, ComplexValue zb, ComplexValue fb) {
+    ComplexValue denominator = difference(fa, fb);
+    if (is_zero(denominator)) {
+        return za;
+    }
+    const int exponent =
+        -std::ilogb(std::fmax(std::fabs(denominator.re), std::fabs(denominator.im)));
+    denominator = times_power_of_two(denominator, exponent);
+    const ComplexValue value = times_power_of_two(fa, exponent);
     const ComplexValue step = difference(za, zb);
     ComplexValue product;
-    static_cast<void>(complex_multiply(step.re, step.im, fa.re, fa.im, product.re, product.im));
-    const ComplexValue denominator = difference(fa, fb);
+    static_cast<void>(
+        complex_multiply(step.re, step.im, value.re, value.im, product.re, product.im));
     ComplexValue quotient;
-    if (denominator.re * denominator.re + denominator.im * denominator.im != 0.0) {
-        static_cast<void>(complex_divide(product.re, product.im, denominator.re, denominator.im,
-                                         quotient.re, quotient.im));
-    }
+    static_cast<void>(complex_divide(product.re, product.im, denominator.re, denominator.im,
+                                     quotient.re, quotient.im));
     return difference(za, quotient);
 }
 

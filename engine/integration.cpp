@@ -134,6 +134,10 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
     ProgressWindow progress(integration_progress_caption, centre_on_main_window);
     progress.set_position(0);
     for (int count = 1;; ++count) {
+        // The panel is as wide as its rounded end lies from its start: far from 0 the doubles
+        // are coarse, and summing with the width asked for would let panels overlap or leave
+        // gaps between them.
+        state.width = (state.x + state.width) - state.x;
         if (!sum_panel(f, state.x, state.width, sums)) {
             return 0;
         }

@@ -153,11 +153,18 @@ struct EdgeState {
     const EdgeSlope end = edge_slope(panel.values[2], panel.values[3], panel.third);
     const bool suspected = touching_suspected(edges.start, end);
     edges.start = end;
-    if (suspected && find_touching_root(f, panel.points[0], panel.values[0], panel.third,
-                                        panel.points[0] - 2.0 * panel.third,
-                                        panel.points[3] + 2.0 * panel.third, root)) {
+    if (!suspected) {
+        return Sample::value;
+    }
+    // A touching search that finds nothing may leave an error behind; the scan goes on as if
+    // it had not run.
+    const EngineError before = engine.error;
+    if (find_touching_root(f, panel.points[0], panel.values[0], panel.third,
+                           panel.points[0] - 2.0 * panel.third, panel.points[3] + 2.0 * panel.third,
+                           root)) {
         return Sample::root;
     }
+    engine.error = before;
     return Sample::value;
 }
 
@@ -189,8 +196,10 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
         place_panel(x, width, panel);
         double found = 0.0;
         Sample outcome = sample_panel(f, panel, found);
-        const bool accepted =
-            outcome == Sample::value && (roughness(panel) < 0.01 || std::fabs(width) < narrowest);
+        // Too coarse only when the test gives a number at or above the limit: near the top of
+        // the doubles the parabola overflows, and halving would not make it fit.
+        const bool accepted = outcome == Sample::value &&
+                              !(roughness(panel) >= 0.01 && std::fabs(width) >= narrowest);
         if (accepted) {
             outcome = look_for_root(f, panel, edges, found);
         }

@@ -18,6 +18,13 @@ bool opposite_signs(double u, double v) {
     return std::signbit(u) != std::signbit(v);
 }
 
+// (x2 - x1) * f1 / (f1 - f2), the step to the secant's crossing. For huge brackets and values
+// the product overflows although the step does not: then the ratio is taken first.
+double ratio_step(double width, double f1, double f2) {
+    const double step = width * f1 / (f1 - f2);
+    return std::isfinite(step) ? step : width * (f1 / (f1 - f2));
+}
+
 // The relative distance of x from the previous estimate, in agreeing digits.
 int digits_moved(double x, double previous) {
     return agreeing_digits(std::fabs(x - previous), std::fabs(previous));
@@ -62,7 +69,7 @@ int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f
     double previous = x1;
     for (int i = 0;; ++i) {
         const double x =
-            i < fixed_ratio_steps ? x1 + (x2 - x1) * f1 / (f1 - f2) : x1 + (x2 - x1) * 0.5;
+            i < fixed_ratio_steps ? x1 + ratio_step(x2 - x1, f1, f2) : x1 + (x2 - x1) * 0.5;
         ComplexValue value;
         if (!f.evaluate(x, value)) {
             return 0;

@@ -58,6 +58,23 @@ TEST_F(IntegrationTest, SmoothIntegrandsMatchTheirClosedForms) {
     }
 }
 
+TEST_F(IntegrationTest, PanelsFarFromZeroCoverTheIntervalExactly) {
+    // Far from 0 a panel's end is rounded to the doubles there; the panels must still add up
+    // to the interval, neither overlapping nor leaving gaps.
+    const IntegralCase cases[] = {
+        {"1 on 1e10..1e10+1", [](double) { return 1.0; }, 1e10, 1e10 + 1.0, 1.0},
+        {"1 on 1e15..1e15+1", [](double) { return 1.0; }, 1e15, 1e15 + 1.0, 1.0},
+        {"1 backwards on -1e12-3..-1e12", [](double) { return 1.0; }, -1e12, -1e12 - 3.0, -3.0},
+        {"x on 1e6..1e6+1", [](double x) { return x; }, 1e6, 1e6 + 1.0, 1e6 + 0.5},
+    };
+    for (const IntegralCase& row : cases) {
+        auto f = real_function(row.f);
+        ComplexValue result;
+        ASSERT_EQ(integrate(integrand_of(f), row.a, row.b, result), 1) << row.name;
+        EXPECT_NEAR(result.re, row.expected, 1e-12 * std::fabs(row.expected)) << row.name;
+    }
+}
+
 TEST_F(IntegrationTest, AQuadraticTakesThePrePassAndTwoPanels) {
     auto f = real_function([](double x) { return x * x; });
     ComplexValue result;

@@ -77,6 +77,19 @@ TEST_F(IterationFunctionsTest, ValuesAgainstKnownResults) {
         {"root(@x^2-2,0,2)*rootc(@x^2-2,1)", 2.0, 0.0, 1e-14},
         {"a=3; integ(@x^2,0,a)+root(@x-a,0,10)", 12.0, 0.0, 1e-12},
         {"INTEG(@X^2,0,3)", 9.0, 0.0, 1e-12},
+        {"integ(cos(@x),0,100)", std::sin(100.0), 0.0, 1e-10},
+        {"integ(@x^10,0,2)", 2048.0 / 11.0, 0.0, 1e-10},
+        {"integ(exp(-@x),0,100)", 1.0 - std::exp(-100.0), 0.0, 1e-10},
+        {"integ(1/(1+@x^2),0,1e8)", std::atan(1e8), 0.0, 1e-10},
+        {"integ(1,1e10,1e10+1)", 1.0, 0.0, 1e-12},
+        {"root(@x^5-@x-1,0,2)", 1.1673039782614187, 0.0, 1e-12},
+        {"root(tan(@x)-@x,4,4.6)", 4.4934094579090642, 0.0, 1e-12},
+        {"root(exp(@x)-1e10,0,100)", std::log(1e10), 0.0, 1e-12},
+        {"root(sin(@x),-10,-1)", -3.0 * PI, 0.0, 1e-12},
+        {"root((@x-1)^2*(@x-3),0,4)", 1.0, 0.0, 1e-12},
+        {"root((@x-1)^2*(@x-3),4,0)", 3.0, 0.0, 1e-12},
+        {"rootc(exp(@x)+1,1+3i)", 0.0, PI, 1e-15},
+        {"rootc(@x^3-1,-1+1i)", -0.5, std::sqrt(3.0) / 2, 1e-15},
     };
     for (const ValueRow& row : rows) {
         SCOPED_TRACE(row.line);

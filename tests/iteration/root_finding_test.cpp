@@ -56,6 +56,16 @@ TEST_F(RootFindingTest, FindsTheFirstRootFromTheStartOfTheInterval) {
     }
 }
 
+TEST_F(RootFindingTest, HugeValuesDoNotStallTheScan) {
+    // The parabola of the smoothness test overflows here: a panel whose test gives no number
+    // is not too coarse, so the scan goes on at full width.
+    auto f = real_function([](double x) { return x - 1e300; });
+    ComplexValue root;
+    ASSERT_EQ(find_first_root(integrand_of(f), 0.0, 1e301, root), 1) << engine.error.code;
+    EXPECT_NEAR(root.re, 1e300, 1e288);
+    EXPECT_LT(f.runs, 1000);
+}
+
 TEST_F(RootFindingTest, ADoubleRootIsFoundByTheTouchingSearchInBothDirections) {
     auto f = real_function([](double x) { return x * x; });
     ComplexValue root;
@@ -177,6 +187,26 @@ TEST_F(RootFindingTest, TheTouchingSearchGivesUpOnFlatOrInvalidValues) {
     EXPECT_NEAR(root, 0.25, 1e-7);
 }
 
+TEST_F(RootFindingTest, ARootAfterAFailedTouchingSearchLeavesNoErrorBehind) {
+    // The touching search near the minimum at 0.05 steps below 0, where f cannot be evaluated;
+    // the scan goes on to the crossing near 1.33, and the statement succeeds with no error.
+    auto f = [](ComplexValue z, ComplexValue& value) {
+        const double x = z.re;
+        if (x < 0.0) {
+            raise_error(2116, 0);
+            return 0;
+        }
+        value = {(x - 0.05) * (x - 0.05) + 0.001 - (x > 1.0 ? 5.0 * (x - 1.0) : 0.0), 0.0};
+        return 1;
+    };
+    raise_error(2001, 0);
+    ComplexValue root;
+    ASSERT_EQ(find_first_root(integrand_of(f), 0.0, 2.0, root), 1);
+    EXPECT_NEAR(root.re, 2.55 - std::sqrt(2.55 * 2.55 - 5.0035), 1e-12);
+    EXPECT_EQ(engine.error.code, 2001);
+    EXPECT_EQ(engine.error.position, 0);
+}
+
 struct ComplexRootCase {
     const char* name;
     ComplexValue (*f)(ComplexValue);
@@ -220,6 +250,47 @@ TEST_F(RootFindingTest, TheComplexSecantConvergesToTheNearestRoot) {
         EXPECT_NEAR(root.re, row.expected.re, 1e-15) << row.name;
         EXPECT_NEAR(root.im, row.expected.im, 1e-15) << row.name;
     }
+}
+
+TEST_F(RootFindingTest, TheComplexSecantStepsOverTinyAndHugeDifferencesOfF) {
+    // f = scale * (z - root): moduli and differences of f whose squares leave the doubles must
+    // still give the starting pair and the secant step.
+    struct Row {
+        const char* name;
+        ComplexValue scale;
+        ComplexValue root;
+        ComplexValue guess;
+    };
+    const Row rows[] = {
+        {"tiny real", {1e-170, 0.0}, {1.0, 0.0}, {3.0, 0.0}},
+        {"huge real", {1e200, 0.0}, {1.0, 0.0}, {3.0, 0.0}},
+        {"tiny imaginary", {0.0, 1e-170}, {1.0, 0.0}, {3.0, 0.0}},
+        {"huge imaginary", {0.0, 1e200}, {1.0, 0.0}, {3.0, 0.0}},
+        {"tiny complex", {1e-170, 3e-170}, {1.0, 2.0}, {3.0, 1.0}},
+        {"huge complex", {1e200, -2e200}, {2.0, -1.0}, {-1.0, 1.0}},
+    };
+    for (const Row& row : rows) {
+        auto f = [&row](ComplexValue z, ComplexValue& value) {
+            value = times(row.scale, {z.re - row.root.re, z.im - row.root.im});
+            return 1;
+        };
+        ComplexValue root;
+        ASSERT_EQ(find_complex_root(integrand_of(f), row.guess, root), 1)
+            << row.name << " error " << engine.error.code;
+        EXPECT_NEAR(root.re, row.root.re, 1e-14) << row.name;
+        EXPECT_NEAR(root.im, row.root.im, 1e-14) << row.name;
+    }
+
+    // Differences of f below the normal doubles lose no precision in the step either.
+    auto quadratic = [](ComplexValue z, ComplexValue& value) {
+        const ComplexValue square = times(z, z);
+        value = {1e-160 * (square.re + 1.0), 1e-160 * square.im};
+        return 1;
+    };
+    ComplexValue root;
+    ASSERT_EQ(find_complex_root(integrand_of(quadratic), {1.0, 1.0}, root), 1);
+    EXPECT_NEAR(root.re, 0.0, 1e-15);
+    EXPECT_NEAR(root.im, 1.0, 1e-15);
 }
 
 TEST_F(RootFindingTest, AGuessThatIsARootIsReturnedAtOnce) {
