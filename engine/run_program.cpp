@@ -4,6 +4,7 @@
 #include "engine/builtin_functions.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
+#include "engine/real_branches.h"
 
 namespace numora {
 namespace {
@@ -86,7 +87,7 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
     // Real operands take shortcuts that give bit for bit what the operations give: with
     // b = d = 0 and finite a and c, a product's cleaned imaginary part is +0 and its real part
     // a*c, a zero of either sign becoming +0; a quotient's is that over c*c; a power in a real
-    // line is pow as it comes. Everything else runs the long way.
+    // line is the real power. Everything else runs the long way.
     for (std::int32_t g = 0; g < program.count; ++g) {
         const std::int32_t left = program.operands[g][0];
         const std::int32_t right = program.operands[g][1];
@@ -127,7 +128,7 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
             case op_power:
             case token_pow:
                 if (engine.complex_mode == 0 && out_im == 0.0 && work_im[right] == 0.0) {
-                    out_re = std::pow(out_re, work_re[right]);
+                    out_re = real_power(out_re, work_re[right]);
                     out_im = 0.0;
                     continue;
                 }
