@@ -86,8 +86,10 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
     }
     // Real operands take shortcuts that give bit for bit what the operations give: with
     // b = d = 0 and finite a and c, a product's cleaned imaginary part is +0 and its real part
-    // a*c, a zero of either sign becoming +0; a quotient's is that over c*c; a power in a real
-    // line is the real power. Everything else runs the long way.
+    // a*c, a zero of either sign becoming +0; a quotient's is that over c*c; powers and
+    // functions in a real line take their real branches. Everything else, failures included,
+    // runs the long way. Nothing in a run changes the line's complex mode.
+    const bool real_line = engine.complex_mode == 0;
     for (std::int32_t g = 0; g < program.count; ++g) {
         const std::int32_t left = program.operands[g][0];
         const std::int32_t right = program.operands[g][1];
@@ -127,10 +129,41 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
                 break;
             case op_power:
             case token_pow:
-                if (engine.complex_mode == 0 && out_im == 0.0 && work_im[right] == 0.0) {
+                if (real_line && out_im == 0.0 && work_im[right] == 0.0) {
                     out_re = real_power(out_re, work_re[right]);
                     out_im = 0.0;
                     continue;
+                }
+                break;
+            case token_atan2:
+                if (real_line && out_im == 0.0 && work_im[right] == 0.0) {
+                    out_re = real_atan2(out_re, work_re[right]);
+                    out_im = 0.0;
+                    continue;
+                }
+                break;
+            case token_cos:
+            case token_sin:
+            case token_tan:
+            case token_acos:
+            case token_asin:
+            case token_atan:
+            case token_log:
+            case token_ln:
+            case token_log10:
+            case token_exp:
+            case token_sqrt:
+            case token_abs:
+            case token_cosh:
+            case token_sinh:
+            case token_tanh:
+                if (real_line && out_im == 0.0) {
+                    double value = 0.0;
+                    if (real_function(program.code[g], out_re, value) == 0) {
+                        out_re = value;
+                        out_im = 0.0;
+                        continue;
+                    }
                 }
                 break;
             default:
