@@ -158,6 +158,8 @@ int compile_expression(TokenList& list, CompiledProgram& program) {
             ++n;
         }
         program.operand_count[g] = n;
+        program.steps[g] = {run_kind(program.code[g]), program.operands[g][0],
+                            program.operands[g][1]};
     }
     program.result_slot = program.count > 0 ? program.operands[program.count - 1][0] : list.first;
     return 1;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/engine_state.h"
+#include "engine/real_branches.h"
 
 namespace numora {
 
@@ -142,9 +143,9 @@ int complex_negate(double a, double b, double& re, double& im) {
 
 int complex_power(double a, double b, double c, double d, double& re, double& im) {
     if (engine.complex_mode == 0 && b == 0.0 && d == 0.0) {
-        // Whatever pow gives (NaN for a negative base, inf for 0 to a negative power) is the
-        // answer; the user sees it as such.
-        re = std::pow(a, c);
+        // Whatever the real power gives (NaN for a negative base, inf for 0 to a negative
+        // power) is the answer; the user sees it as such.
+        re = real_power(a, c);
         im = 0.0;
         return 1;
     }

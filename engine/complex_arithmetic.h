@@ -28,7 +28,8 @@ void clean_roundoff(double p, double q, double& r);
 // Fails with 2017 when c and d are both 0.
 [[nodiscard]] int complex_divide(double a, double b, double c, double d, double& re, double& im);
 [[nodiscard]] int complex_negate(double a, double b, double& re, double& im);
-// Real branch (complex_mode 0 and b == d == 0): pow(a, c) as it comes; otherwise the complex power.
+// Real branch (complex_mode 0 and b == d == 0): real_power(a, c) (engine/real_branches.h);
+// otherwise the complex power.
 [[nodiscard]] int complex_power(double a, double b, double c, double d, double& re, double& im);
 
 }  // namespace numora

@@ -9,6 +9,23 @@ namespace numora {
 
 inline constexpr int instruction_capacity = 256;
 
+// An instruction's code folded onto 0..38 for the runner's jump table: the operators keep
+// theirs, the built-in functions 211..238 become 11..38, any other code 0.
+[[nodiscard]] constexpr std::int32_t run_kind(std::int32_t code) {
+    if (code >= 1 && code <= 9) {
+        return code;
+    }
+    return code >= 211 && code <= 238 ? code - 200 : 0;
+}
+
+// Instruction g as the runner reads it, decoded when compiling: its run_kind and the slots of
+// its first two operands (right is -1 for one operand).
+struct RunStep {
+    std::int32_t kind;
+    std::int32_t left;
+    std::int32_t right;
+};
+
 // Instructions compiled from one TokenList; operands are slots of that list. Each instruction
 // reads the work values of its operands and writes its result into the work slot of its first
 // operand. Valid as long as its TokenList is not changed; run it as often as needed.
@@ -31,6 +48,7 @@ struct CompiledProgram {
     std::int32_t variable_count;
     std::int32_t operand_count[instruction_capacity];  // operands of instruction g
     std::int32_t result_slot;                          // work slot of the expression's value
+    RunStep steps[instruction_capacity];               // what the runner reads of instruction g
 };
 
 // Evaluates main_tokens: hands every iteration-function call to evaluate_iteration_function,

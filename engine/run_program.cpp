@@ -5,6 +5,7 @@
 #include "engine/complex_arithmetic.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
+#include "engine/real_branches.h"
 
 namespace numora {
 namespace {
@@ -31,8 +32,9 @@ static_assert(std::size(one_argument_functions) == token_ln - token_cos + 1);
 }
 
 // Instruction g the long way, through the operation itself; its result goes into the work
-// slot of the first operand. Returns 1, or 0 with the error set at the instruction.
-[[nodiscard]] int run_instruction(CompiledProgram& program, std::int32_t g) {
+// slot of the first operand. Returns 1, or 0 with the error set at the instruction. Kept out
+// of line, so that the runner's loop keeps its values in registers.
+[[nodiscard, gnu::noinline]] int run_instruction(CompiledProgram& program, std::int32_t g) {
     const std::int32_t* const operands = program.operands[g];
     double result_re = 0.0;
     double result_im = 0.0;
@@ -64,8 +66,16 @@ static_assert(std::size(one_argument_functions) == token_ln - token_cos + 1);
     return 1;
 }
 
-[[nodiscard]] inline bool finite(double u, double v) {
-    return std::isfinite(u) && std::isfinite(v);
+// The real branch of a one-argument function, when it has one and x is in its domain: then
+// x + yi becomes the value + 0i. Kept out of line with its calls, for the same reason.
+[[nodiscard, gnu::noinline]] bool take_real_function(std::int32_t code, double& x, double& y) {
+    double value = 0.0;
+    if (real_function(code, x, value) != 0) {
+        return false;
+    }
+    x = value;
+    y = 0.0;
+    return true;
 }
 
 }  // namespace
@@ -85,56 +95,70 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
         work_im[s] = value.im;
     }
     // Real operands take shortcuts that give bit for bit what the operations give: with
-    // b = d = 0 and finite a and c, a product's cleaned imaginary part is +0 and its real part
-    // a*c, a zero of either sign becoming +0; a quotient's is that over c*c; a power in a real
-    // line is pow as it comes. Everything else runs the long way.
+    // b = d = 0 and a finite a*c (so finite a and c), a product's cleaned imaginary part is +0
+    // and its real part a*c, a zero of either sign becoming +0; a quotient's is that over c*c;
+    // powers and functions in a real line take their real branches. Everything else, failures
+    // included, runs the long way. Nothing in a run changes the line's complex mode.
+    const bool real_line = engine.complex_mode == 0;
     for (std::int32_t g = 0; g < program.count; ++g) {
-        const std::int32_t left = program.operands[g][0];
-        const std::int32_t right = program.operands[g][1];
-        double& out_re = work_re[left];
-        double& out_im = work_im[left];
-        switch (program.code[g]) {
-            case op_add:
+        const RunStep step = program.steps[g];
+        double& out_re = work_re[step.left];
+        double& out_im = work_im[step.left];
+        const std::int32_t right = step.right;
+        switch (step.kind) {
+            case run_kind(op_add):
                 out_re = out_re + work_re[right];
                 out_im = out_im + work_im[right];
                 continue;
-            case op_subtract:
+            case run_kind(op_subtract):
                 out_re = out_re - work_re[right];
                 out_im = out_im - work_im[right];
                 continue;
-            case op_negate:
+            case run_kind(op_negate):
                 out_re = -out_re;
                 out_im = -out_im;
                 continue;
-            case op_multiply:
-                if (out_im == 0.0 && work_im[right] == 0.0 && finite(out_re, work_re[right])) {
-                    const double product = out_re * work_re[right];
+            case run_kind(op_multiply): {
+                const double product = out_re * work_re[right];
+                if (out_im == 0.0 && work_im[right] == 0.0 && std::isfinite(product)) {
                     out_re = product == 0.0 ? 0.0 : product;
                     out_im = 0.0;
                     continue;
                 }
                 break;
-            case op_divide:
-                if (out_im == 0.0 && work_im[right] == 0.0 && finite(out_re, work_re[right])) {
-                    // Only while c*c and a*c are in range; beyond it the quotient scales first.
-                    const double denominator = work_re[right] * work_re[right];
-                    if (std::isnormal(denominator) && product_in_range(out_re, work_re[right])) {
-                        const double product = out_re * work_re[right];
-                        out_re = (product == 0.0 ? 0.0 : product) / denominator;
-                        out_im = 0.0;
-                        continue;
-                    }
+            }
+            case run_kind(op_divide): {
+                // Only while c*c and a*c are in range; beyond it the quotient scales first.
+                const double denominator = work_re[right] * work_re[right];
+                if (out_im == 0.0 && work_im[right] == 0.0 && std::isnormal(denominator) &&
+                    product_in_range(out_re, work_re[right])) {
+                    const double product = out_re * work_re[right];
+                    out_re = (product == 0.0 ? 0.0 : product) / denominator;
+                    out_im = 0.0;
+                    continue;
                 }
                 break;
-            case op_power:
-            case token_pow:
-                if (engine.complex_mode == 0 && out_im == 0.0 && work_im[right] == 0.0) {
-                    out_re = std::pow(out_re, work_re[right]);
+            }
+            case run_kind(op_power):
+            case run_kind(token_pow):
+                if (real_line && out_im == 0.0 && work_im[right] == 0.0) {
+                    out_re = real_power(out_re, work_re[right]);
+                    out_im = 0.0;
+                    continue;
+                }
+                break;
+            case run_kind(token_atan2):
+                if (real_line && out_im == 0.0 && work_im[right] == 0.0) {
+                    out_re = real_atan2(out_re, work_re[right]);
                     out_im = 0.0;
                     continue;
                 }
                 break;
             default:
+                if (real_line && out_im == 0.0 &&
+                    take_real_function(program.code[g], out_re, out_im)) {
+                    continue;
+                }
                 break;
         }
         if (!run_instruction(program, g)) {

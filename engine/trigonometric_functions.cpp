@@ -4,20 +4,13 @@
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
+#include "engine/real_branches.h"
 
 namespace numora {
 
 using namespace function_support;
 
 namespace {
-
-[[nodiscard]] double argument_in_radians(double x) {
-    return in_degrees() ? (PI * x) * one_180th : x;
-}
-
-[[nodiscard]] double angle_in_mode(double radians) {
-    return in_degrees() ? radians * 180.0 / PI : radians;
-}
 
 // The complex-branch atan; atan2 of a complex quotient ends here too.
 [[nodiscard]] int complex_atan(double x, double y, double& re, double& im) {
@@ -73,21 +66,21 @@ struct InverseTerms {
 
 int function_cos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_result(std::cos(argument_in_radians(x)), re, im);
+        return real_function_result(token_cos, x, re, im);
     }
     return complex_result(std::cos(x) * std::cosh(y), -(std::sin(x) * std::sinh(y)), re, im);
 }
 
 int function_sin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_result(std::sin(argument_in_radians(x)), re, im);
+        return real_function_result(token_sin, x, re, im);
     }
     return complex_result(std::sin(x) * std::cosh(y), std::cos(x) * std::sinh(y), re, im);
 }
 
 int function_tan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_result(std::tan(argument_in_radians(x)), re, im);
+        return real_function_result(token_tan, x, re, im);
     }
     const double sinh_y = std::sinh(y);
     const double cos_x = std::cos(x);
@@ -100,10 +93,7 @@ int function_tan(double x, double y, double& re, double& im) {
 
 int function_acos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        if (x < -1.0 || x > 1.0) {
-            return fail(2110, re, im);
-        }
-        return real_result(angle_in_mode(std::acos(x)), re, im);
+        return real_function_result(token_acos, x, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     return complex_result(std::atan2(terms.opposite, x), sign_with_tiebreak(-y, x) * terms.w, re,
@@ -112,10 +102,7 @@ int function_acos(double x, double y, double& re, double& im) {
 
 int function_asin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        if (x < -1.0 || x > 1.0) {
-            return fail(2111, re, im);
-        }
-        return real_result(angle_in_mode(std::asin(x)), re, im);
+        return real_function_result(token_asin, x, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     // The +0 keeps asin(-(2i)) from showing a real part of -0.
@@ -125,14 +112,14 @@ int function_asin(double x, double y, double& re, double& im) {
 
 int function_atan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_result(angle_in_mode(std::atan(x)), re, im);
+        return real_function_result(token_atan, x, re, im);
     }
     return complex_atan(x, y, re, im);
 }
 
 int function_atan2(double a, double b, double c, double d, double& re, double& im) {
     if (engine.complex_mode == 0 && b == 0.0 && d == 0.0) {
-        return real_result(angle_in_mode(std::atan2(a, c)), re, im);
+        return real_result(real_atan2(a, c), re, im);
     }
     if (c == 0.0 && d == 0.0) {
         return real_result(PI / 2.0, re, im);

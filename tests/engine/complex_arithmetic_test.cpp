@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 
+#include "engine/real_branches.h"
 #include "tests/engine/engine_math_fixture.h"
 
 namespace numora::testing {
@@ -166,6 +170,53 @@ TEST_F(ComplexArithmetic, PowerTakesTheRealBranchOnlyForARealLine) {
     };
     for (const OperationCase& c : cases) {
         check_operation(c);
+    }
+}
+
+bool same_bits(double u, double v) {
+    return std::memcmp(&u, &v, sizeof u) == 0;
+}
+
+// Squares and cubes are multiplied out; where pow has a special case, so must they.
+TEST_F(ComplexArithmetic, RealSquaresAndCubesKeepPowsSpecialCases) {
+    const double bases[] = {0.0,    -0.0,     1.0,     -1.0,  inf,    -inf,   nan,      -nan,
+                            1e154,  1e155,    -1e155,  1e200, 1e-154, 1e-160, -1e-170,  5e-324,
+                            1e-300, 0x1p-300, 0x1p300, 1e103, -1e103, 1e-103, 2.5e-308, 1.7e308};
+    for (double a : bases) {
+        for (double c : {2.0, 3.0}) {
+            SCOPED_TRACE(::testing::Message() << a << "^" << c);
+            const double want = std::pow(a, c);
+            const double got = real_power(a, c);
+            if (std::isnan(want)) {
+                EXPECT_TRUE(std::isnan(got));
+            } else {
+                EXPECT_TRUE(same_bits(got, want)) << got << " instead of " << want;
+            }
+        }
+    }
+    EXPECT_TRUE(std::isnan(real_power(-8.0, 1.0 / 3.0)));
+    EXPECT_EQ(real_power(0.0, -1.0), inf);
+    EXPECT_EQ(real_power(2.0, 10.0), 1024.0);
+}
+
+// The square is rounded once, so it is exact to half an ulp; the cube must never be farther from
+// the true value than pow's, over a sample spread across the range of exponents.
+TEST_F(ComplexArithmetic, RealSquaresAndCubesAreAtLeastAsExactAsPow) {
+    if constexpr (std::numeric_limits<long double>::digits < 64) {
+        GTEST_SKIP() << "needs a long double wider than double as the reference";
+    }
+    std::mt19937_64 random(20261218);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    std::uniform_int_distribution<int> exponent(-330, 330);
+    for (int k = 0; k < 200000; ++k) {
+        const double a = std::ldexp(mantissa(random), exponent(random)) * (k % 2 ? -1.0 : 1.0);
+        const long double exact_cube = static_cast<long double>(a) * a * a;  // to 2^-62 or so
+        const double cube = real_power(a, 3.0);
+        const long double ours = std::fabs(static_cast<long double>(cube) - exact_cube);
+        const long double theirs =
+            std::fabs(static_cast<long double>(std::pow(a, 3.0)) - exact_cube);
+        ASSERT_LE(ours, theirs * (1.0L + 0x1p-9L))
+            << a << ": " << cube << " against pow's " << std::pow(a, 3.0);
     }
 }
 

@@ -282,6 +282,7 @@ TEST_F(CompiledListTest, UnknownInstructionFailsWith2109) {
     ASSERT_EQ(lex("1+2"), 1);
     ASSERT_EQ(compile_expression(list_, program_), 1);
     program_.code[0] = 300;
+    program_.steps[0].kind = run_kind(300);
     double re = 0, im = 0;
     EXPECT_EQ(run_program(list_, program_, re, im), 0);
     EXPECT_EQ(engine.error.code, 2109);

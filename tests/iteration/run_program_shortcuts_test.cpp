@@ -65,15 +65,21 @@ TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
         {"a+b", op_add, 2},      {"a-b", op_subtract, 2}, {"-a", op_negate, 1},
         {"pow(a,b)", 223, 2},    {"sin(a)", 211 + 1, 1},  {"sqrt(a)", 221, 1},
         {"abs(a)", 222, 1},      {"ln(a)", 238, 1},       {"atan2(a,b)", 220, 2},
+        {"cos(a)", 211, 1},      {"tan(a)", 213, 1},      {"acos(a)", 214, 1},
+        {"asin(a)", 215, 1},     {"atan(a)", 216, 1},     {"log(a)", 217, 1},
+        {"log10(a)", 218, 1},    {"exp(a)", 219, 1},      {"cosh(a)", 225, 1},
+        {"sinh(a)", 226, 1},     {"tanh(a)", 227, 1},     {"fact(a)", 224, 1},
+        {"nint(a)", 234, 1},
     };
     for (const Case& row : cases) {
         compile(row.text);
-        for (int mode = 0; mode <= 1; ++mode) {
+        for (int mode = 0; mode <= 3; ++mode) {
+            engine.trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
             for (double a : real_parts) {
                 for (double b : imaginary_parts) {
                     for (double c : real_parts) {
                         for (double d : imaginary_parts) {
-                            engine.complex_mode = mode;
+                            engine.complex_mode = mode % 2;
                             iteration_values[0] = {a, b};
                             iteration_values[1] = {c, d};
                             const double re_args[] = {a, c};
