@@ -2,7 +2,6 @@
 #include <iterator>
 
 #include "engine/builtin_functions.h"
-#include "engine/complex_arithmetic.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 #include "engine/real_branches.h"
@@ -129,10 +128,10 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
             }
             case run_kind(op_divide): {
                 // Only while c*c and a*c are in range; beyond it the quotient scales first.
+                const double product = out_re * work_re[right];
                 const double denominator = work_re[right] * work_re[right];
                 if (out_im == 0.0 && work_im[right] == 0.0 && std::isnormal(denominator) &&
-                    product_in_range(out_re, work_re[right])) {
-                    const double product = out_re * work_re[right];
+                    (out_re == 0.0 || std::isnormal(product))) {
                     out_re = (product == 0.0 ? 0.0 : product) / denominator;
                     out_im = 0.0;
                     continue;
