@@ -90,15 +90,17 @@ void numora_real(benchmark::State& state) {
     }
 }
 
-void eigen_real(benchmark::State& state) {
+// Eigen's FullPivLU on the same systems: decompose, solve, invert.
+template <typename Matrix, typename Vector>
+void eigen_solve(benchmark::State& state, const std::vector<Matrix>& systems_a,
+                 const std::vector<Vector>& systems_b) {
     const int n = static_cast<int>(state.range(0));
-    const RealSystems s = real_systems(n);
-    Eigen::VectorXd x(n);
-    Eigen::MatrixXd inverse(n, n);
+    Vector x(n);
+    Matrix inverse(n, n);
     int k = 0;
     for (auto _ : state) {
-        const Eigen::FullPivLU<Eigen::MatrixXd> lu(s.a[k]);
-        x = lu.solve(s.b[k]);
+        const Eigen::FullPivLU<Matrix> lu(systems_a[k]);
+        x = lu.solve(systems_b[k]);
         inverse = lu.inverse();
         benchmark::DoNotOptimize(lu.determinant());
         benchmark::DoNotOptimize(x.data());
@@ -106,6 +108,11 @@ void eigen_real(benchmark::State& state) {
         benchmark::ClobberMemory();
         k = (k + 1) % system_count;
     }
+}
+
+void eigen_real(benchmark::State& state) {
+    const RealSystems s = real_systems(static_cast<int>(state.range(0)));
+    eigen_solve(state, s.a, s.b);
 }
 
 void numora_complex(benchmark::State& state) {
@@ -134,21 +141,8 @@ void numora_complex(benchmark::State& state) {
 }
 
 void eigen_complex(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const ComplexSystems s = complex_systems(n);
-    Eigen::VectorXcd x(n);
-    Eigen::MatrixXcd inverse(n, n);
-    int k = 0;
-    for (auto _ : state) {
-        const Eigen::FullPivLU<Eigen::MatrixXcd> lu(s.a[k]);
-        x = lu.solve(s.b[k]);
-        inverse = lu.inverse();
-        benchmark::DoNotOptimize(lu.determinant());
-        benchmark::DoNotOptimize(x.data());
-        benchmark::DoNotOptimize(inverse.data());
-        benchmark::ClobberMemory();
-        k = (k + 1) % system_count;
-    }
+    const ComplexSystems s = complex_systems(static_cast<int>(state.range(0)));
+    eigen_solve(state, s.a, s.b);
 }
 
 struct SystemRow {
