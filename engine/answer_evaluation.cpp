@@ -5,13 +5,14 @@
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
+#include "engine/text_chars.h"
 
 namespace numora {
 namespace {
 
 bool is_blank(std::string_view text) {
     for (char c : text) {
-        if (std::strchr(" \t\n\v\f\r", c) == nullptr) {
+        if (!is_white_space(c)) {
             return false;
         }
     }

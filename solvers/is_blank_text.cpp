@@ -1,19 +1,13 @@
 #include "solvers/is_blank_text.h"
 
+#include "engine/text_chars.h"
+
 namespace numora {
 
 bool is_blank_text(const char* text) {
     for (; *text != '\0'; ++text) {
-        switch (*text) {
-            case ' ':
-            case '\t':
-            case '\n':
-            case '\v':
-            case '\f':
-            case '\r':
-                continue;
-            default:
-                return false;
+        if (!is_white_space(*text)) {
+            return false;
         }
     }
     return true;

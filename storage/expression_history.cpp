@@ -2,16 +2,14 @@
 
 #include <cstring>
 
+#include "engine/text_chars.h"
+
 namespace numora {
 
 ExpressionHistory expression_history;
 char last_stored_expression[history_text_capacity] = {};
 
 namespace {
-
-bool is_whitespace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 void copy_cut(char* out, const char* text) {
     std::size_t length = std::strlen(text);
@@ -74,7 +72,7 @@ bool remember_expression(const char* typed) {
 void copy_without_whitespace(const char* text, char* out) {
     std::size_t length = 0;
     for (const char* c = text; *c != '\0' && length < history_text_capacity - 1; ++c) {
-        if (!is_whitespace(*c)) {
+        if (!is_white_space(*c)) {
             out[length++] = *c;
         }
     }
