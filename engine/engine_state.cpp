@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/answer_format.h"
+#include "engine/text_chars.h"
 #include "engine/token_list.h"
 #include "engine/user_variables.h"
 #include "resources/string_table.h"
@@ -34,12 +35,7 @@ void set_error_code(std::int32_t code) {
 }
 
 void raise_custom_error(const char* text, std::int32_t position) {
-    std::size_t length = std::strlen(text);
-    if (length > custom_error_capacity - 1) {
-        length = custom_error_capacity - 1;
-    }
-    std::memcpy(engine.custom_error_text, text, length);
-    engine.custom_error_text[length] = '\0';
+    copy_cut(engine.custom_error_text, custom_error_capacity, text);
     raise_error(-1, position);
 }
 

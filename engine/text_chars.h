@@ -1,6 +1,10 @@
 #pragma once
 
-// Character tests of the expression language, ASCII only and independent of the locale.
+// Character tests of the expression language, ASCII only and independent of the locale, and
+// the engine's one way of storing a text into a fixed buffer.
+
+#include <cstddef>
+#include <cstring>
 
 namespace numora {
 
@@ -34,6 +38,17 @@ namespace numora {
         }
     }
     return stored[length] == '\0';
+}
+
+// Copies at most capacity - 1 characters of text into out and terminates it; the cut is silent,
+// as every fixed text field of the program cuts. out and text may overlap.
+inline void copy_cut(char* out, std::size_t capacity, const char* text) {
+    std::size_t length = std::strlen(text);
+    if (length > capacity - 1) {
+        length = capacity - 1;
+    }
+    std::memmove(out, text, length);
+    out[length] = '\0';
 }
 
 }  // namespace numora

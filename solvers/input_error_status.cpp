@@ -1,6 +1,6 @@
 #include "solvers/input_error_status.h"
 
-#include <cstring>
+#include "engine/text_chars.h"
 
 namespace numora {
 
@@ -13,12 +13,7 @@ void reset_input_error_state() {
 }
 
 void set_debug_expression(const char* text) {
-    std::size_t length = std::strlen(text);
-    if (length > debug_expression_capacity - 1) {
-        length = debug_expression_capacity - 1;
-    }
-    std::memmove(debug_expression, text, length);
-    debug_expression[length] = '\0';
+    copy_cut(debug_expression, debug_expression_capacity, text);
 }
 
 }  // namespace numora

@@ -9,19 +9,6 @@ namespace numora {
 ExpressionHistory expression_history;
 char last_stored_expression[history_text_capacity] = {};
 
-namespace {
-
-void copy_cut(char* out, const char* text) {
-    std::size_t length = std::strlen(text);
-    if (length > history_text_capacity - 1) {
-        length = history_text_capacity - 1;
-    }
-    std::memmove(out, text, length);
-    out[length] = '\0';
-}
-
-}  // namespace
-
 void clear_expression_history() {
     expression_history.count = 0;
     expression_history.entries[0][0] = '\0';
@@ -31,7 +18,7 @@ void clear_expression_history() {
 int insert_history_entry(const char* text) {
     ExpressionHistory& history = expression_history;
     char copy[history_text_capacity];
-    copy_cut(copy, text);
+    copy_cut(copy, history_text_capacity, text);
     if (history.count == history_capacity) {
         remove_history_entry(history_limit - 1);  // position 200 once the new entry is on top
     }
