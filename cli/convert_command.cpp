@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/engine_error_output.h"
 #include "cli/json_output.h"
 #include "engine/answer_evaluation.h"
 #include "engine/answer_format.h"
@@ -104,15 +105,7 @@ int evaluate_value(const ConvertRequest& request, double& value) {
     engine.trig_mode = TrigMode::degrees;
     const Answer answer = evaluate_answer(request.value);
     if (answer.status == AnswerStatus::error) {
-        const char* message = current_error_message();
-        if (request.json) {
-            std::printf("{\"status\":\"error\",\"code\":%d,\"position\":%d,\"message\":%s}\n",
-                        static_cast<int>(engine.error.code),
-                        static_cast<int>(engine.error.position), json_string(message).c_str());
-        } else {
-            std::printf("error %d at %d: %s\n", static_cast<int>(engine.error.code),
-                        static_cast<int>(engine.error.position), message);
-        }
+        print_engine_error(request.json);
         return exit_failure;
     }
     if (answer.status == AnswerStatus::nothing) {

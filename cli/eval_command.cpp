@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/common_options.h"
+#include "cli/engine_error_output.h"
 #include "cli/json_output.h"
 #include "engine/answer_evaluation.h"
 #include "engine/answer_format.h"
@@ -34,8 +35,7 @@ void print_text(const Answer& answer) {
             std::putchar('\n');
             break;
         case AnswerStatus::error:
-            std::printf("error %d at %d: %s\n", static_cast<int>(engine.error.code),
-                        static_cast<int>(engine.error.position), current_error_message());
+            print_engine_error(false);
             break;
     }
 }
@@ -53,10 +53,8 @@ void print_json(const Answer& answer) {
             out = "{\"status\":\"empty\"}";
             break;
         case AnswerStatus::error:
-            out = "{\"status\":\"error\",\"code\":" + std::to_string(engine.error.code) +
-                  ",\"position\":" + std::to_string(engine.error.position) +
-                  ",\"message\":" + json_string(current_error_message()) + "}";
-            break;
+            print_engine_error(true);
+            return;
     }
     std::printf("%s\n", out.c_str());
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace numora::cli {
+
+// Prints the engine's current error on standard output, as the eval contract writes it:
+// `error <code> at <position>: <message>`, or with json
+// {"status":"error","code":C,"position":P,"message":"..."}.
+void print_engine_error(bool json);
+
+}  // namespace numora::cli
