@@ -14,8 +14,11 @@ struct ArgumentPattern {
 };
 
 constexpr ArgumentPattern patterns[] = {
-    {token_atan2, 1, 0, 2102, 2103}, {token_pow, 1, 0, 2104, 2105}, {token_pmt, 2, 2106, 0, 0},
-    {token_fv, 3, 2107, 0, 0},       {token_pv, 2, 2108, 0, 0},
+    {token_atan2, 1, 0, error_atan2_missing_comma, error_atan2_missing_y},
+    {token_pow, 1, 0, error_pow_missing_comma, error_pow_missing_y},
+    {token_pmt, 2, error_pmt_argument_count, 0, 0},
+    {token_fv, 3, error_fv_argument_count, 0, 0},
+    {token_pv, 2, error_pv_argument_count, 0, 0},
 };
 
 int check_pattern(const TokenList& list, std::int32_t first_argument,
@@ -48,7 +51,7 @@ int bind_function_arguments(TokenList& list, std::int32_t& function_slot, std::i
     const TokenType code = list.type[function_slot];
     const std::int32_t first_argument = list.next[list.next[function_slot]];
     if (code < token_cos || code > token_ln) {
-        raise_error(2109, list.position[function_slot]);
+        raise_error(error_invalid_function, list.position[function_slot]);
         return 0;
     }
     for (const ArgumentPattern& pattern : patterns) {

@@ -58,7 +58,7 @@ int function_log(double x, double y, double& re, double& im) {
         return real_function_result(token_log, x, re, im);
     }
     if (x == 0.0 && y == 0.0) {
-        return fail(2113, re, im);
+        return fail(error_log_of_zero, re, im);
     }
     complex_log(x, y, re, im);
     return 1;
@@ -69,7 +69,7 @@ int function_log10(double x, double y, double& re, double& im) {
         return real_function_result(token_log10, x, re, im);
     }
     if (x == 0.0 && y == 0.0) {
-        return fail(2115, re, im);
+        return fail(error_log10_of_zero, re, im);
     }
     complex_log(x, y, re, im);
     re /= std::numbers::ln10;
@@ -108,13 +108,13 @@ int function_sqrt(double x, double y, double& re, double& im) {
 
 int function_fact(double x, double y, double& re, double& im) {
     if (x - truncate_to_integer(x) != 0.0) {
-        return fail(2117, re, im);
+        return fail(error_fact_not_integer, re, im);
     }
     if (x < 0.0) {
-        return fail(2118, re, im);
+        return fail(error_fact_negative, re, im);
     }
     if (y != 0.0) {
-        return fail(2119, re, im);
+        return fail(error_fact_complex, re, im);
     }
     // Every whole number is accepted, so stop once the product has overflowed: fact(1e15)
     // must not take 1e15 steps to say inf.

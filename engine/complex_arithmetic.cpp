@@ -94,7 +94,7 @@ int complex_divide(double a, double b, double c, double d, double& re, double& i
     if (c == 0.0 && d == 0.0) {
         re = 0.0;
         im = 0.0;
-        set_error_code(2017);
+        set_error_code(error_division_by_zero);
         return 0;
     }
     if ((std::isinf(c) || std::isinf(d)) && !std::isnan(c) && !std::isnan(d) && std::isfinite(a) &&

@@ -44,11 +44,11 @@ ComplexValue difference(ComplexValue u, ComplexValue v) {
         return 0;
     }
     if (std::isnan(value.re) || std::isnan(value.im)) {
-        raise_error(2458, f.position);
+        raise_error(error_root_invalid_value, f.position);
         return 0;
     }
     if (std::isinf(value.re) || std::isinf(value.im)) {
-        raise_error(2457, f.position);
+        raise_error(error_root_infinite_value, f.position);
         return 0;
     }
     return 1;
@@ -97,7 +97,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
     ComplexValue f1;
     for (int halvings = 0;; ++halvings) {
         if (halvings > step_halving_limit) {
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         z1 = {z0.re + delta, z0.im};
@@ -113,7 +113,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         if (gap == 0.0 && halvings == 0) {
             // f is the same at the guess and a tenth beside it, and not 0 there: the secant
             // has no slope to follow and would hand back the guess as if it were a root.
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         if (gap == 0.0 || agreeing_digits(gap, largest) >= 3) {
@@ -130,7 +130,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
     for (int n = 0;; ++n) {
         const ComplexValue z = secant_step(za, fa, zb, fb);
         if (!std::isfinite(z.re) || !std::isfinite(z.im)) {
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         ComplexValue value;
@@ -148,7 +148,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
             std::fabs(z.re - previous.re) + std::fabs(z.im - previous.im) >= 1e-100 &&
             std::fabs(value.re) + std::fabs(value.im) >= 1e-200;
         if (n > secant_limit) {
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         previous = z;

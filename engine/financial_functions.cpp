@@ -28,7 +28,7 @@ namespace {
 
 int function_pmt(const double* re_args, const double* im_args, double& re, double& im) {
     if (any_imaginary(im_args, 3)) {
-        return fail(2120, re, im);
+        return fail(error_pmt_complex, re, im);
     }
     const double present_value = re_args[0];
     const double r = re_args[1];
@@ -38,7 +38,7 @@ int function_pmt(const double* re_args, const double* im_args, double& re, doubl
 
 int function_fv(const double* re_args, const double* im_args, double& re, double& im) {
     if (any_imaginary(im_args, 4)) {
-        return fail(2121, re, im);
+        return fail(error_fv_complex, re, im);
     }
     const double payment = re_args[0];
     const double r = re_args[1];
@@ -49,7 +49,7 @@ int function_fv(const double* re_args, const double* im_args, double& re, double
 
 int function_pv(const double* re_args, const double* im_args, double& re, double& im) {
     if (any_imaginary(im_args, 3)) {
-        return fail(2122, re, im);
+        return fail(error_pv_complex, re, im);
     }
     const double payment = re_args[0];
     const double r = re_args[1];

@@ -114,11 +114,11 @@ struct IntegrationState {
 
 int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
     if (b - a == 0.0) {
-        raise_error(2421, f.position);
+        raise_error(error_integ_equal_limits, f.position);
         return 0;
     }
     if (engine.trig_mode == TrigMode::degrees) {
-        raise_error(2426, f.position);
+        raise_error(error_integ_needs_radians, f.position);
         return 0;
     }
     PanelSums sums;
@@ -145,7 +145,7 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
             progress.set_position(percent_done(state.x, a, b));
             if (progress.cancel_requested()) {
                 progress.close();
-                raise_error(2427, f.position);
+                raise_error(error_integ_cancelled, f.position);
                 return 0;
             }
             if (state.last) {
@@ -159,7 +159,7 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         if (count > panel_limit) {
             progress.set_position(100);
             progress.close();
-            raise_error(2424, f.position);
+            raise_error(error_integ_no_convergence, f.position);
             return 0;
         }
     }

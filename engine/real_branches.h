@@ -88,13 +88,13 @@ struct Split {
             return 0;
         case token_acos:
             if (x < -1.0 || x > 1.0) {
-                return 2110;
+                return error_acos_domain;
             }
             value = angle_in_mode(std::acos(x));
             return 0;
         case token_asin:
             if (x < -1.0 || x > 1.0) {
-                return 2111;
+                return error_asin_domain;
             }
             value = angle_in_mode(std::asin(x));
             return 0;
@@ -104,13 +104,13 @@ struct Split {
         case token_log:
         case token_ln:
             if (x <= 0.0) {
-                return 2112;
+                return error_log_domain;
             }
             value = std::log(x);
             return 0;
         case token_log10:
             if (x <= 0.0) {
-                return 2114;
+                return error_log10_domain;
             }
             value = std::log10(x);
             return 0;
@@ -119,7 +119,7 @@ struct Split {
             return 0;
         case token_sqrt:
             if (x < 0.0) {
-                return 2116;
+                return error_sqrt_domain;
             }
             value = std::sqrt(x);
             return 0;

@@ -75,7 +75,7 @@ int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f
             return 0;
         }
         if (std::isnan(value.re)) {
-            raise_error(2458, f.position);
+            raise_error(error_root_invalid_value, f.position);
             return 0;
         }
         if (std::fabs(value.re) < 1e-250) {
@@ -96,7 +96,7 @@ int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f
             return 1;
         }
         if (i > refinement_limit) {
-            raise_error(2456, f.position);
+            raise_error(error_root_too_many_iterations, f.position);
             return 0;
         }
         previous = x;
@@ -152,7 +152,7 @@ bool find_touching_root(const Integrand& f, double x0, double f0, double h, doub
             return true;
         }
         if (n > touching_secant_limit) {
-            raise_error(2456, f.position);
+            raise_error(error_root_too_many_iterations, f.position);
             return false;
         }
         previous = x;

@@ -56,7 +56,7 @@ static_assert(std::size(one_argument_functions) == token_ln - token_cos + 1);
         if (outcome == 0) {
             engine.error.position = program.position[g];
         } else {
-            raise_error(2109, program.position[g]);
+            raise_error(error_invalid_function, program.position[g]);
         }
         return 0;
     }

@@ -12,11 +12,14 @@ struct StringEntry {
     const char* text;
 };
 
-// Sorted by id, so a lookup is a binary search over plain data.
+// Sorted by id, so a lookup is a binary search over plain data. Each file holds {id, text} rows;
+// the error catalog's rows also name their codes, which this table leaves aside.
+#define NUMORA_ERROR(code, name, text) {code, text},
 constexpr StringEntry string_table[] = {
-#include "resources/progress_captions.inc"
 #include "resources/error_catalog.inc"
+#include "resources/progress_captions.inc"
 };
+#undef NUMORA_ERROR
 
 constexpr bool sorted_by_id() {
     for (std::size_t i = 1; i < std::size(string_table); ++i) {

@@ -38,7 +38,7 @@ void prepare_statement(const char* text) {
 
 std::int32_t compile_equation(int row, const char* text) {
     prepare_statement(text);
-    raise_error(2001, 0);
+    raise_error(error_unknown, 0);
     CompiledEquation& equation = equations[row];
     if (!tokenize_statement({engine.statement, engine.position_map}, equation.tokens)) {
         return 8;

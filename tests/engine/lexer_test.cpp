@@ -101,23 +101,48 @@ struct ErrorRow {
 
 TEST_F(LexerTest, ReportsErrorsAtTheirCharacter) {
     const ErrorRow rows[] = {
-        {"1e", 2010, 1},       {"1e+", 2010, 2},       {"1ex", 2010, 2},
-        {"2*1D-x", 2010, 5},   {"1.2.3", 2012, 4},     {".", 2012, 0},
-        {"1e.5", 2012, 3},     {"3+1e5.5", 2012, 6},   {"24:00", 2054, 2},
-        {"11:00pm+1", 0, 0},   {"1:60", 2055, 1},      {"1:0:60", 2056, 1},
-        {"1.5:30", 2053, 3},   {"1e999:0", 2053, 5},   {"3000000000:0", 2054, 10},
-        {"1:30.5", 2053, 1},   {"1:", 2057, 1},        {"1:x", 2057, 1},
-        {"1:2:", 2057, 3},     {"1:2:3:4:5", 2051, 7}, {"2x", 2003, 1},
-        {"sin0", 2003, 0},     {"sin", 2003, 0},       {"2+abc", 2003, 2},
-        {"i", 2003, 0},        {"e5", 2003, 0},        {"pie", 2003, 0},
-        {"1+ea", 2003, 2},     {"1+#", 2003, 2},       {"@y", 2003, 0},
-        {"1+(2)3+1", 2008, 5}, {"1+2sin(0)", 2008, 2}, {"1+2@x+1", 2008, 2},
-        {"1+2(3)", 2008, 2},   {"1+pi(2)", 2008, 3},   {"(1)(2)", 0, 0},
-        {"2*-3", 0, 0},        {"1:30x", 2003, 4},
+        {"1e", error_exponent_not_constant, 1},
+        {"1e+", error_exponent_not_constant, 2},
+        {"1ex", error_exponent_not_constant, 2},
+        {"2*1D-x", error_exponent_not_constant, 5},
+        {"1.2.3", error_invalid_number_format, 4},
+        {".", error_invalid_number_format, 0},
+        {"1e.5", error_invalid_number_format, 3},
+        {"3+1e5.5", error_invalid_number_format, 6},
+        {"24:00", error_clock_hour_range, 2},
+        {"11:00pm+1", 0, 0},
+        {"1:60", error_clock_minute_range, 1},
+        {"1:0:60", error_clock_second_range, 1},
+        {"1.5:30", error_clock_not_integer, 3},
+        {"1e999:0", error_clock_not_integer, 5},
+        {"3000000000:0", error_clock_hour_range, 10},
+        {"1:30.5", error_clock_not_integer, 1},
+        {"1:", error_clock_colon_without_value, 1},
+        {"1:x", error_clock_colon_without_value, 1},
+        {"1:2:", error_clock_colon_without_value, 3},
+        {"1:2:3:4:5", error_clock_too_many_colons, 7},
+        {"2x", error_unrecognized_term, 1},
+        {"sin0", error_unrecognized_term, 0},
+        {"sin", error_unrecognized_term, 0},
+        {"2+abc", error_unrecognized_term, 2},
+        {"i", error_unrecognized_term, 0},
+        {"e5", error_unrecognized_term, 0},
+        {"pie", error_unrecognized_term, 0},
+        {"1+ea", error_unrecognized_term, 2},
+        {"1+#", error_unrecognized_term, 2},
+        {"@y", error_unrecognized_term, 0},
+        {"1+(2)3+1", error_missing_operator, 5},
+        {"1+2sin(0)", error_missing_operator, 2},
+        {"1+2@x+1", error_missing_operator, 2},
+        {"1+2(3)", error_missing_operator, 2},
+        {"1+pi(2)", error_missing_operator, 3},
+        {"(1)(2)", 0, 0},
+        {"2*-3", 0, 0},
+        {"1:30x", error_unrecognized_term, 4},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.text);
-        raise_error(2001, 0);
+        raise_error(error_unknown, 0);
         const int ok = lex(row.text);
         if (row.code == 0) {
             EXPECT_EQ(ok, 1) << engine.error.code;
@@ -150,7 +175,7 @@ TEST_F(LexerTest, PositionsGoThroughThePositionMap) {
     EXPECT_EQ(tokens.position[8], -1);
 
     ASSERT_EQ(lex("2+abc+x", 10), 0);
-    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(engine.error.position, 16);
 }
 
@@ -214,7 +239,7 @@ TEST_F(LexerTest, LooksUpUserVariablesAndIterationNames) {
     ASSERT_EQ(lex("x1+e5"), 1);
     EXPECT_EQ(tokens.type[2], token_value);
     ASSERT_EQ(lex("x1+y2"), 0);
-    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(engine.error.position, 3);
 }
 
@@ -229,7 +254,7 @@ TEST_F(LexerTest, StoresAtMost256Tokens) {
     EXPECT_EQ(tokens.count, 256);
     EXPECT_EQ(tokens.last, 255);
     ASSERT_EQ(lex(text + "**2"), 0);
-    EXPECT_EQ(engine.error.code, 2004);
+    EXPECT_EQ(engine.error.code, error_too_many_operations);
     EXPECT_EQ(engine.error.position, 257);
 }
 
@@ -237,7 +262,7 @@ TEST_F(LexerTest, NumbersAsLongAsAStatementAreRead) {
     ASSERT_EQ(lex(std::string(255, '1')), 1);
     EXPECT_DOUBLE_EQ(tokens.value_re[0], 1.111111111111111e254);
     ASSERT_EQ(lex(std::string(300, '1')), 0);
-    EXPECT_EQ(engine.error.code, 2012);
+    EXPECT_EQ(engine.error.code, error_invalid_number_format);
     EXPECT_EQ(engine.error.position, 299);
 }
 

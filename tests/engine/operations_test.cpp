@@ -15,11 +15,11 @@ TEST_F(Operations, UnknownCodesReturnMinusOneAndSetNoError) {
     const double im[max_operands] = {};
     for (const std::int32_t code : {0, 6, 7, 8, 10, 200, 210, 239, 400, 420, -1}) {
         SCOPED_TRACE(code);
-        engine.error.code = 2001;
+        engine.error.code = error_unknown;
         double result_re = 7.0;
         double result_im = 7.0;
         EXPECT_EQ(apply_operation(code, re, im, result_re, result_im), -1);
-        EXPECT_EQ(engine.error.code, 2001);
+        EXPECT_EQ(engine.error.code, error_unknown);
     }
 }
 

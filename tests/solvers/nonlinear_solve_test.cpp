@@ -267,7 +267,7 @@ TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
     ASSERT_EQ(report.status, 8);
     EXPECT_TRUE(hand_over_nonlinear_debug(report));
     EXPECT_STREQ(debug_expression, "x - 1/(y - 1)");
-    EXPECT_EQ(engine.error.code, 2017);
+    EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 5);  // the '/' as typed, blanks included
 
     std::strcpy(fields.guess[0], "");
