@@ -15,10 +15,13 @@ struct StringEntry {
 // Sorted by id, so a lookup is a binary search over plain data. Each file holds {id, text} rows;
 // the error catalog's rows also name their codes, which this table leaves aside.
 #define NUMORA_ERROR(code, name, text) {code, text},
+// The files stand in the order of their ids.
+// clang-format off
 constexpr StringEntry string_table[] = {
-#include "resources/error_catalog.inc"
 #include "resources/progress_captions.inc"
+#include "resources/error_catalog.inc"
 };
+// clang-format on
 #undef NUMORA_ERROR
 
 constexpr bool sorted_by_id() {
