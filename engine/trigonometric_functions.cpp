@@ -1,10 +1,10 @@
 // cos, sin, tan, their inverses and atan2.
 #include <cmath>
 
+#include "engine/builtin_function_table.h"
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
-#include "engine/real_branches.h"
 
 namespace numora {
 
@@ -66,21 +66,21 @@ struct InverseTerms {
 
 int function_cos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_cos, x, re, im);
+        return real_function_result<token_cos>(x, re, im);
     }
     return complex_result(std::cos(x) * std::cosh(y), -(std::sin(x) * std::sinh(y)), re, im);
 }
 
 int function_sin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_sin, x, re, im);
+        return real_function_result<token_sin>(x, re, im);
     }
     return complex_result(std::sin(x) * std::cosh(y), std::cos(x) * std::sinh(y), re, im);
 }
 
 int function_tan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_tan, x, re, im);
+        return real_function_result<token_tan>(x, re, im);
     }
     const double sinh_y = std::sinh(y);
     const double cos_x = std::cos(x);
@@ -93,7 +93,7 @@ int function_tan(double x, double y, double& re, double& im) {
 
 int function_acos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_acos, x, re, im);
+        return real_function_result<token_acos>(x, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     return complex_result(std::atan2(terms.opposite, x), sign_with_tiebreak(-y, x) * terms.w, re,
@@ -102,7 +102,7 @@ int function_acos(double x, double y, double& re, double& im) {
 
 int function_asin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_asin, x, re, im);
+        return real_function_result<token_asin>(x, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     // The +0 keeps asin(-(2i)) from showing a real part of -0.
@@ -112,7 +112,7 @@ int function_asin(double x, double y, double& re, double& im) {
 
 int function_atan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_atan, x, re, im);
+        return real_function_result<token_atan>(x, re, im);
     }
     return complex_atan(x, y, re, im);
 }

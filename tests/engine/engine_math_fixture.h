@@ -10,6 +10,7 @@
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/operations.h"
+#include "engine/token_list.h"
 
 namespace numora::testing {
 

@@ -283,7 +283,7 @@ TEST_F(CompiledListTest, UnlinkingGuardsItsBounds) {
     EXPECT_EQ(list_.prev[1], -1);
 }
 
-TEST_F(CompiledListTest, UnknownInstructionFailsWith2109) {
+TEST_F(CompiledListTest, UnknownInstructionFailsWithInvalidFunction) {
     ASSERT_EQ(lex("1+2"), 1);
     ASSERT_EQ(compile_expression(list_, program_), 1);
     program_.code[0] = 300;

@@ -198,13 +198,18 @@ TEST_F(LexerTest, RecognisesOperatorsAndNames) {
         const char* text;
         TokenType type;
     } names[] = {
-        {"abs(", 222},   {"acos(", 214},  {"asin(", 215},  {"atan(", 216},  {"atan2(", 220},
-        {"ceil(", 236},  {"cos(", 211},   {"cosh(", 225},  {"conjg(", 233}, {"exp(", 219},
-        {"fact(", 224},  {"floor(", 235}, {"fv(", 229},    {"int(", 237},   {"imag(", 232},
-        {"integ(", 421}, {"log10(", 218}, {"log(", 217},   {"ln(", 238},    {"nint(", 234},
-        {"pow(", 223},   {"pmt(", 228},   {"pv(", 230},    {"real(", 231},  {"root(", 423},
-        {"rootc(", 424}, {"sin(", 212},   {"sinh(", 226},  {"sqrt(", 221},  {"slope(", 422},
-        {"tan(", 213},   {"tanh(", 227},  {"LOG10(", 218}, {"RootC(", 424},
+        {"abs(", token_abs},     {"acos(", token_acos},   {"asin(", token_asin},
+        {"atan(", token_atan},   {"atan2(", token_atan2}, {"ceil(", token_ceil},
+        {"cos(", token_cos},     {"cosh(", token_cosh},   {"conjg(", token_conjg},
+        {"exp(", token_exp},     {"fact(", token_fact},   {"floor(", token_floor},
+        {"fv(", token_fv},       {"int(", token_int},     {"imag(", token_imag},
+        {"integ(", token_integ}, {"log10(", token_log10}, {"log(", token_log},
+        {"ln(", token_ln},       {"nint(", token_nint},   {"pow(", token_pow},
+        {"pmt(", token_pmt},     {"pv(", token_pv},       {"real(", token_real},
+        {"root(", token_root},   {"rootc(", token_rootc}, {"sin(", token_sin},
+        {"sinh(", token_sinh},   {"sqrt(", token_sqrt},   {"slope(", token_slope},
+        {"tan(", token_tan},     {"tanh(", token_tanh},   {"LOG10(", token_log10},
+        {"RootC(", token_rootc},
     };
     for (const auto& name : names) {
         SCOPED_TRACE(name.text);
@@ -283,16 +288,16 @@ TEST(LexerHelpers, DelimitersAndArity) {
     EXPECT_FALSE(is_delimited("1.ab", 2, 2));
     EXPECT_FALSE(is_delimited("ab1", 0, 2));
 
-    EXPECT_EQ(function_arity(220), 2);
-    EXPECT_EQ(function_arity(223), 2);
-    EXPECT_EQ(function_arity(228), 3);
-    EXPECT_EQ(function_arity(230), 3);
-    EXPECT_EQ(function_arity(229), 4);
-    EXPECT_EQ(function_arity(211), 1);
-    EXPECT_EQ(function_arity(238), 1);
-    EXPECT_EQ(function_arity(210), 0);
-    EXPECT_EQ(function_arity(239), 0);
-    EXPECT_EQ(function_arity(421), 0);
+    EXPECT_EQ(function_arity(token_atan2), 2);
+    EXPECT_EQ(function_arity(token_pow), 2);
+    EXPECT_EQ(function_arity(token_pmt), 3);
+    EXPECT_EQ(function_arity(token_pv), 3);
+    EXPECT_EQ(function_arity(token_fv), 4);
+    EXPECT_EQ(function_arity(token_cos), 1);
+    EXPECT_EQ(function_arity(token_ln), 1);
+    EXPECT_EQ(function_arity(token_cos - 1), 0);
+    EXPECT_EQ(function_arity(token_ln + 1), 0);
+    EXPECT_EQ(function_arity(token_integ), 0);
 }
 
 }  // namespace

@@ -61,15 +61,15 @@ class RunProgramShortcuts : public ::testing::Test {
 
 TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
     const Case cases[] = {
-        {"a*b", op_multiply, 2}, {"a/b", op_divide, 2},   {"a^b", op_power, 2},
-        {"a+b", op_add, 2},      {"a-b", op_subtract, 2}, {"-a", op_negate, 1},
-        {"pow(a,b)", 223, 2},    {"sin(a)", 211 + 1, 1},  {"sqrt(a)", 221, 1},
-        {"abs(a)", 222, 1},      {"ln(a)", 238, 1},       {"atan2(a,b)", 220, 2},
-        {"cos(a)", 211, 1},      {"tan(a)", 213, 1},      {"acos(a)", 214, 1},
-        {"asin(a)", 215, 1},     {"atan(a)", 216, 1},     {"log(a)", 217, 1},
-        {"log10(a)", 218, 1},    {"exp(a)", 219, 1},      {"cosh(a)", 225, 1},
-        {"sinh(a)", 226, 1},     {"tanh(a)", 227, 1},     {"fact(a)", 224, 1},
-        {"nint(a)", 234, 1},
+        {"a*b", op_multiply, 2},      {"a/b", op_divide, 2},      {"a^b", op_power, 2},
+        {"a+b", op_add, 2},           {"a-b", op_subtract, 2},    {"-a", op_negate, 1},
+        {"pow(a,b)", token_pow, 2},   {"sin(a)", token_sin, 1},   {"sqrt(a)", token_sqrt, 1},
+        {"abs(a)", token_abs, 1},     {"ln(a)", token_ln, 1},     {"atan2(a,b)", token_atan2, 2},
+        {"cos(a)", token_cos, 1},     {"tan(a)", token_tan, 1},   {"acos(a)", token_acos, 1},
+        {"asin(a)", token_asin, 1},   {"atan(a)", token_atan, 1}, {"log(a)", token_log, 1},
+        {"log10(a)", token_log10, 1}, {"exp(a)", token_exp, 1},   {"cosh(a)", token_cosh, 1},
+        {"sinh(a)", token_sinh, 1},   {"tanh(a)", token_tanh, 1}, {"fact(a)", token_fact, 1},
+        {"nint(a)", token_nint, 1},
     };
     for (const Case& row : cases) {
         compile(row.text);
