@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "engine/evaluator.h"
@@ -91,7 +92,7 @@ bool compile(const char* text, CompiledFormula& compiled) {
 }
 
 void ours(benchmark::State& state, const Formula* formula) {
-    numora::reset_engine_state();
+    numora::reset_process_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
     static CompiledFormula compiled;
     if (!compile(formula->ours, compiled)) {
@@ -156,7 +157,7 @@ const char* const formula_names[] = {"polynomial", "sin_exp",     "sqrt",
 
 // Whole calls from text, as the main window's "=" evaluates them.
 void whole_call(benchmark::State& state, const char* line) {
-    numora::reset_engine_state();
+    numora::reset_process_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
     for (auto _ : state) {
         numora::prepare_evaluation();

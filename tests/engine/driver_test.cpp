@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "engine/token_list.h"
@@ -147,13 +148,13 @@ TEST(ErrorCatalog, TextsAreExact) {
          "Solution for a root using the funtion ROOTC was terminated because of excessive "
          "iterations."},
     };
-    reset_engine_state();
+    reset_process_state();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
         raise_error(row.code, 0);
         EXPECT_STREQ(current_error_message(), row.text);
     }
-    reset_engine_state();
+    reset_process_state();
 }
 
 }  // namespace

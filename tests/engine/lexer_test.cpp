@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
 
@@ -16,7 +17,7 @@ TokenList tokens;
 
 class LexerTest : public ::testing::Test {
   protected:
-    void SetUp() override { reset_engine_state(); }
+    void SetUp() override { reset_process_state(); }
 
     // Lexes text with a position map shifted by `offset`, as if that many blanks came first.
     int lex(const std::string& text, int offset = 0) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "tests/iteration/test_integrand.h"
 
@@ -16,7 +17,7 @@ using testing::real_function;
 class DifferentiationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
 };

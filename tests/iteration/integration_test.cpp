@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
 #include "tests/iteration/test_integrand.h"
@@ -19,7 +20,7 @@ using testing::real_function;
 class IntegrationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
     ScopedRecordingPlatform recording;

@@ -1,5 +1,6 @@
 // The four iteration functions typed into lines, as evaluate_line sees them.
 #include "engine/iteration_functions.h"
+#include "core/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ namespace {
 class IterationFunctionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
-    void TearDown() override { reset_engine_state(); }
+    void TearDown() override { reset_process_state(); }
 
     int evaluate(const char* line) {
         prepare_evaluation();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
 #include "tests/iteration/test_integrand.h"
@@ -20,7 +21,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 class RootFindingTest : public ::testing::Test {
   protected:
-    void SetUp() override { reset_engine_state(); }
+    void SetUp() override { reset_process_state(); }
     ScopedRecordingPlatform recording;
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 #include "engine/lexer.h"
@@ -36,13 +37,13 @@ struct Case {
 class RunProgramShortcuts : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
         std::strcpy(iteration_names.names[0], "a");
         std::strcpy(iteration_names.names[1], "b");
         iteration_names.count = 2;
     }
-    void TearDown() override { reset_engine_state(); }
+    void TearDown() override { reset_process_state(); }
 
     void compile(const char* text) {
         std::int32_t positions[64];

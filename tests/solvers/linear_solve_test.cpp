@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
@@ -21,10 +22,7 @@ using testing::FakeLinearWindow;
 class LinearSolve : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
-        reset_input_error_state();
-        linear_system_cells = {};
-        answer_format = {};
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
     void fill_example() {
@@ -88,12 +86,12 @@ TEST_F(LinearSolve, RejectedCellsNameTheirRowAndColumn) {
             for (int j = 0; j < 3; ++j) {
                 window.a[i][j].assign(1, i == j ? '2' : '1');
             }
-            window.b[i] = "1";
+            window.b[i].assign(1, '1');
         }
         if (c.column < 0) {
-            window.b[c.row].assign(c.text);
+            window.b[c.row] = c.text;
         } else {
-            window.a[c.row][c.column].assign(c.text);
+            window.a[c.row][c.column] = c.text;
         }
         const LinearReport report = solve(3);
         EXPECT_EQ(report.outcome, LinearSolveOutcome::rejected) << c.name;

@@ -6,6 +6,7 @@
 #include <complex>
 #include <random>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
 
@@ -180,7 +181,7 @@ void expect_regular_solution(const Dense& d, const Solved& s, const char* what) 
 
 class MatrixToolkit : public ::testing::Test {
   protected:
-    void SetUp() override { reset_engine_state(); }
+    void SetUp() override { reset_process_state(); }
 };
 
 TEST_F(MatrixToolkit, RandomRegularSystemsSolveAndInvert) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
@@ -46,10 +47,7 @@ class FakeFields final : public NonlinearSystemFields {
 class NonlinearSolve : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
-        reset_input_error_state();
-        nonlinear_system_texts = {};
-        answer_format = {};
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
     void circle_and_line() {

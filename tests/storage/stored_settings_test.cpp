@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_state.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "storage/data_files.h"
@@ -63,10 +64,7 @@ class StoredSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         previous_ = &install_platform(platform_);
-        reset_engine_state();
-        answer_format = AnswerFormat{};
-        reset_preferences();
-        reset_stored_settings();
+        reset_process_state();
         locations_.machine_root = folder_.path() / "etc";
         locations_.user_root = folder_.path() / "config";
         locations_.data_folder = folder_.path() / "data" / "Numora";
@@ -74,7 +72,7 @@ class StoredSettingsTest : public ::testing::Test {
         write_bytes(install_folder_ / "numora", "#!/bin/sh\n");
     }
     void TearDown() override {
-        reset_stored_settings();
+        reset_process_state();
         install_platform(*previous_);
     }
 
@@ -200,7 +198,7 @@ TEST_F(StoredSettingsTest, StartUpFailuresEndTheProcessWithTheirMessages) {
          missing},
     };
     for (const Row& row : rows) {
-        reset_stored_settings();
+        reset_process_state();
         std::filesystem::remove_all(locations_.machine_root);
         write_bytes(install_folder_ / "numora", "#!/bin/sh\n");
         if (row.damage != nullptr) {
