@@ -6,6 +6,7 @@
 #include "engine/complex_arithmetic.h"
 #include "engine/engine_state.h"
 #include "engine/root_finding.h"
+#include "engine/secant_points.h"
 
 namespace numora {
 namespace {
@@ -122,13 +123,10 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         delta /= 2.0;
     }
 
-    ComplexValue za = z0;
-    ComplexValue fa = f0;
-    ComplexValue zb = z1;
-    ComplexValue fb = f1;
+    SecantPoints<ComplexValue> points{z0, f0, z1, f1};
     ComplexValue previous = z0;
     for (int n = 0;; ++n) {
-        const ComplexValue z = secant_step(za, fa, zb, fb);
+        const ComplexValue z = secant_step(points.a, points.fa, points.b, points.fb);
         if (!std::isfinite(z.re) || !std::isfinite(z.im)) {
             raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
@@ -137,12 +135,9 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         if (!value_at(f, z, value)) {
             return 0;
         }
-        const double largest = std::fmax(modulus(za), modulus(z));
-        const double gap = modulus(difference(za, z));
-        zb = za;
-        fb = fa;
-        za = z;
-        fa = value;
+        const double largest = std::fmax(modulus(points.a), modulus(z));
+        const double gap = modulus(difference(points.a, z));
+        points.advance(z, value);
         const bool go_on =
             agreeing_digits(gap, largest) < 15 &&
             std::fabs(z.re - previous.re) + std::fabs(z.im - previous.im) >= 1e-100 &&

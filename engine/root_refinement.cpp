@@ -5,6 +5,7 @@
 #include "engine/agreeing_digits.h"
 #include "engine/engine_state.h"
 #include "engine/root_finding.h"
+#include "engine/secant_points.h"
 
 namespace numora {
 namespace {
@@ -123,13 +124,10 @@ bool find_touching_root(const Integrand& f, double x0, double f0, double h, doub
     // A backward scan hands over low > high; the window is the same either way.
     const double lowest = std::fmin(low, high);
     const double highest = std::fmax(low, high);
-    double xa = x0;
-    double fa = f0;
-    double xb = x1;
-    double fb = f1;
+    SecantPoints<double> points{x0, f0, x1, f1};
     double previous = x0;
     for (int n = 0;; ++n) {
-        const double x = xa - (xa - xb) * fa / (fa - fb);
+        const double x = points.a - (points.a - points.b) * points.fa / (points.fa - points.fb);
         if (!(x >= lowest && x <= highest)) {
             return false;
         }
@@ -143,10 +141,7 @@ bool find_touching_root(const Integrand& f, double x0, double f0, double h, doub
         }
         const double p = previous == 0.0 ? 1.0 : previous;
         const bool may_stop = digits_moved(x, p) > 14;
-        xb = xa;
-        fb = fa;
-        xa = x;
-        fa = value;
+        points.advance(x, value);
         if (std::fabs(x - p) < 1e-120) {
             root = x;
             return true;

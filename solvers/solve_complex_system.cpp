@@ -1,5 +1,4 @@
 #include <cmath>
-#include <utility>
 
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
@@ -17,27 +16,15 @@ struct Planes {
     Matrix im;
 };
 
+// The pivot of step k, brought to (perm.row[k], perm.col[k]); 0 when every candidate is 0.
 ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
-    ComplexValue best;
-    double best_modulus = 0.0;
-    int pi = k;
-    int pj = k;
-    for (int i = k; i < n; ++i) {
-        const int r = perm.row[i];
-        for (int j = k; j < n; ++j) {
-            const int c = perm.col[j];
-            const double v = complex_modulus(a.re[r][c], a.im[r][c]);
-            if (v > best_modulus) {
-                best = {a.re[r][c], a.im[r][c]};
-                best_modulus = v;
-                pi = i;
-                pj = j;
-            }
-        }
+    const auto magnitude = [a](int r, int c) { return complex_modulus(a.re[r][c], a.im[r][c]); };
+    if (!elimination::find_pivot(n, k, perm, magnitude)) {
+        return {};
     }
-    std::swap(perm.row[k], perm.row[pi]);
-    std::swap(perm.col[k], perm.col[pj]);
-    return best;
+    const int r = perm.row[k];
+    const int c = perm.col[k];
+    return {a.re[r][c], a.im[r][c]};
 }
 
 // Returns 0 when a quotient fails.
