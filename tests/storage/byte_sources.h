@@ -18,17 +18,19 @@ class FailingSource final : public ByteSource {
   public:
     explicit FailingSource(std::string_view before_failing) : bytes_(before_failing) {}
     SourceRead read(unsigned char* buffer, std::size_t size) override {
-        if (bytes_.empty()) {
+        const std::size_t left = bytes_.size() - given_;
+        if (left == 0) {
             return {0, EIO};
         }
-        const std::size_t count = size < bytes_.size() ? size : bytes_.size();
-        std::memcpy(buffer, bytes_.data(), count);
-        bytes_.remove_prefix(count);
+        const std::size_t count = size < left ? size : left;
+        std::memcpy(buffer, bytes_.data() + given_, count);
+        given_ += count;
         return {count, 0};
     }
 
   private:
-    std::string_view bytes_;
+    std::string bytes_;
+    std::size_t given_ = 0;
 };
 
 // Repeats a pattern for ever, as /dev/zero or `yes` on standard input; counts what it gave.
