@@ -9,7 +9,6 @@
 #include "solvers/linear_system_cells.h"
 #include "solvers/nonlinear_system_texts.h"
 #include "storage/data_file_formats.h"
-#include "storage/file_replacement.h"
 #include "storage/input_file.h"
 #include "storage/stored_settings.h"
 #include "storage/system_files.h"
@@ -93,10 +92,6 @@ std::filesystem::path default_data_folder() {
     return {};
 }
 
-std::string DataFilesSaveResult::reason() const {
-    return WriteResult{error_number, failed_path}.reason();
-}
-
 void LoadDataFiles() {
     const DataFilePaths& paths = data_files;
     load_unit_preferences(paths.unit_preferences);
@@ -118,13 +113,12 @@ DataFilesSaveResult write_data_files() {
     const auto note = [&saved](const WriteResult& result) {
         if (result.ok()) {
             ++saved.written;
-        } else if (saved.error_number == 0) {
-            saved.error_number = result.error_number;
-            saved.failed_path = result.path;
+        } else if (saved.failure.ok()) {
+            saved.failure = result;
         }
     };
     if (paths.folder.empty()) {
-        saved.error_number = ENOENT;
+        saved.failure = {ENOENT, {}};
         return saved;
     }
     if (const WriteResult folder = create_folder(paths.folder); !folder.ok()) {

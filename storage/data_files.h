@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 #include "platform/platform.h"
+#include "storage/file_replacement.h"
 
 namespace numora {
 
@@ -39,16 +39,14 @@ void LoadDataFiles();
 inline constexpr int data_file_count = 6;
 
 // What a save of the six files did: how many were written and, when one or more failed, the
-// first file or folder that failed and why. With no data folder (neither XDG_DATA_HOME nor
-// HOME set) nothing is written, failed_path is empty and error_number is ENOENT.
+// first failure: the file or folder and the errno (failure.reason() is the system's text for
+// it, such as "Read-only file system"). With no data folder (neither XDG_DATA_HOME nor HOME
+// set) nothing is written and the failure is ENOENT with an empty path.
 struct DataFilesSaveResult {
     int written = 0;
-    std::filesystem::path failed_path;
-    int error_number = 0;
+    WriteResult failure;
 
     [[nodiscard]] bool ok() const { return written == data_file_count; }
-    // The system's text for error_number, such as "Read-only file system"; empty when ok.
-    [[nodiscard]] std::string reason() const;
 };
 
 // Writes the six files, in this order: variable names, variable values, history, unit

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
@@ -376,18 +375,6 @@ TEST_F(DataFilesTest, ShortValuesFileSuppliesWholeDoublesOnly) {
     EXPECT_EQ(user_variables.imaginary_parts[0], 0.0);
 }
 
-// The names of the folder's temporary files, which a finished save never leaves behind.
-std::vector<std::string> temporary_files(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(".tmp") != std::string::npos) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 TEST_F(DataFilesTest, AFileThatCannotBeWrittenKeepsItsOldContentsTheOthersAreWrittenAndItIsNamed) {
     write_bytes(data_files.history, "old\r\n");
     std::filesystem::create_directories(data_files.variable_values / "in the way");
@@ -395,13 +382,13 @@ TEST_F(DataFilesTest, AFileThatCannotBeWrittenKeepsItsOldContentsTheOthersAreWri
     const DataFilesSaveResult saved = write_data_files();
     EXPECT_FALSE(saved.ok());
     EXPECT_EQ(saved.written, 5);
-    EXPECT_EQ(saved.failed_path, data_files.variable_values);
-    EXPECT_EQ(saved.error_number, EISDIR);
-    EXPECT_EQ(saved.reason(), "Is a directory");
+    EXPECT_EQ(saved.failure.path, data_files.variable_values);
+    EXPECT_EQ(saved.failure.error_number, EISDIR);
+    EXPECT_EQ(saved.failure.reason(), "Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(data_files.variable_values));
     EXPECT_EQ(read_bytes(data_files.history), "1 + 2\r\nx=5\r\n");
     EXPECT_TRUE(std::filesystem::exists(data_files.nonlinear_system));
-    EXPECT_TRUE(temporary_files(data_files.folder).empty());
+    EXPECT_TRUE(testing::temporary_files(data_files.folder).empty());
 }
 
 TEST_F(DataFilesTest, ADiskThatFillsUpDuringASaveLeavesTheEarlierFilesAndSaysSo) {
@@ -419,12 +406,12 @@ TEST_F(DataFilesTest, ADiskThatFillsUpDuringASaveLeavesTheEarlierFilesAndSaysSo)
         saved = write_data_files();
     }
     EXPECT_EQ(saved.written, 3);
-    EXPECT_EQ(saved.failed_path, data_files.variable_values);
-    EXPECT_EQ(saved.reason(), "File too large");
+    EXPECT_EQ(saved.failure.path, data_files.variable_values);
+    EXPECT_EQ(saved.failure.reason(), "File too large");
     EXPECT_EQ(read_bytes(data_files.history), history);
     EXPECT_EQ(read_bytes(data_files.variable_values), values);
     EXPECT_EQ(read_bytes(data_files.unit_preferences), units);
-    EXPECT_TRUE(temporary_files(data_files.folder).empty());
+    EXPECT_TRUE(testing::temporary_files(data_files.folder).empty());
 }
 
 TEST_F(DataFilesTest, AFolderThatCannotBeMadeFailsTheSaveAndIsNamed) {
@@ -437,13 +424,13 @@ TEST_F(DataFilesTest, AFolderThatCannotBeMadeFailsTheSaveAndIsNamed) {
         const DataFilesSaveResult saved = write_data_files();
         EXPECT_FALSE(saved.ok()) << folder;
         EXPECT_EQ(saved.written, 0) << folder;
-        EXPECT_EQ(saved.failed_path, folder);
-        EXPECT_FALSE(saved.reason().empty()) << folder;
+        EXPECT_EQ(saved.failure.path, folder);
+        EXPECT_FALSE(saved.failure.reason().empty()) << folder;
     }
     data_files = DataFilePaths{};
     const DataFilesSaveResult nowhere = write_data_files();
     EXPECT_FALSE(nowhere.ok());
-    EXPECT_EQ(nowhere.error_number, ENOENT);
+    EXPECT_EQ(nowhere.failure.error_number, ENOENT);
 }
 
 TEST_F(DataFilesTest, FilesThatFailOnReadLoadAsMissing) {

@@ -70,9 +70,7 @@ TEST(FileReplacement, TwoWritersAtOnceNeverLetAReaderSeeAMissingCutOrMixedFile) 
     EXPECT_EQ(failed_saves, 0);
     EXPECT_EQ(bad_snapshots, 0) << "of " << snapshots << ", the first: " << first_bad;
     EXPECT_TRUE(is_whole_version(read_bytes(file)));
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        EXPECT_EQ(entry.path(), file) << "left behind";
-    }
+    EXPECT_TRUE(testing::temporary_files(folder.path()).empty());
 }
 
 TEST(FileReplacement, RemovesOnlyTheTemporaryFilesOfItsTargetThatAKilledSaveLeft) {
@@ -117,9 +115,7 @@ TEST(FileReplacement, AFailedReplacementLeavesTheOldFileAndNoTemporaryFile) {
     const WriteResult no_folder = replace_file(folder.path() / "missing" / "Numora.inp", "x");
     EXPECT_EQ(no_folder.error_number, ENOENT);
     EXPECT_EQ(no_folder.reason(), "No such file or directory");
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        EXPECT_EQ(entry.path(), file) << "left behind";
-    }
+    EXPECT_TRUE(testing::temporary_files(folder.path()).empty());
 }
 
 }  // namespace

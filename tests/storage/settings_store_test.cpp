@@ -80,7 +80,7 @@ TEST_F(SettingsStoreTest, ValuesKeepTheirTypesAndAWrongTypeIsReported) {
                   "end \xC3\xA9\"\n"),
         std::string::npos)
         << file;
-    EXPECT_FALSE(std::filesystem::exists(key_file().string() + ".tmp"));
+    EXPECT_TRUE(testing::temporary_files(key_file().parent_path()).empty());
 }
 
 TEST_F(SettingsStoreTest, AStringLongerThanTheBufferFailsToRead) {

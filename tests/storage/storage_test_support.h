@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace numora::testing {
 
@@ -39,6 +40,9 @@ class FileSizeLimit {
 // Puts a folder where the lock file of a settings key goes, so that no write of the key can
 // take its lock and every one fails, while the key's file stays readable.
 void block_writes_to_key(const std::filesystem::path& key_file);
+
+// The names of the folder's temporary files, which a finished save never leaves behind.
+[[nodiscard]] std::vector<std::string> temporary_files(const std::filesystem::path& folder);
 
 [[nodiscard]] std::string read_bytes(const std::filesystem::path& file);
 void write_bytes(const std::filesystem::path& file, const std::string& bytes);
