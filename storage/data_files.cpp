@@ -28,7 +28,7 @@ InputFile open_for_reading(const std::filesystem::path& path) {
     return in;
 }
 
-// The file's bytes, as the format writes them to a stream.
+// Has the format write the file's bytes to memory, then replaces the file with them.
 template <class Write>
 WriteResult replace(const std::filesystem::path& path, Write write) {
     std::ostringstream out(std::ios::binary | std::ios::out);

@@ -19,8 +19,9 @@ using Entries = std::vector<SettingsEntry>;
 SettingsResult load_entries(const std::filesystem::path& file, Entries& entries) {
     InputFile in;
     const ReadResult opened = in.open(file);
-    if (opened.status == ReadStatus::not_regular_file ||
-        (opened.status == ReadStatus::cannot_open && opened.error_number == ENOENT)) {
+    const bool missing = opened.status == ReadStatus::cannot_open &&
+                         (opened.error_number == ENOENT || opened.error_number == ENOTDIR);
+    if (missing || opened.status == ReadStatus::not_regular_file) {
         return SettingsResult::not_found;
     }
     std::string text;

@@ -82,8 +82,8 @@ void read_nonlinear_system_file(std::istream& in, NonlinearSystemTexts& texts) {
 bool write_linear_system_file(std::ostream& out, const LinearSystemCells& cells) {
     TranslatingWriter writer(out);
     for (int row = 0; row < max_unknowns; ++row) {
-        for (const auto& cell : cells.a[row]) {
-            writer.write_line(cell, cell_text_capacity - 1);
+        for (int column = 0; column < max_unknowns; ++column) {
+            writer.write_line(cells.a[row][column], cell_text_capacity - 1);
         }
         writer.write_line(cells.b[row], cell_text_capacity - 1);
     }
