@@ -20,7 +20,9 @@ using testing::write_bytes;
 // tell a whole version from a cut one or a mix of two.
 std::string version(char writer, int count) {
     const std::size_t body = writer == 'A' ? 10 : 20000;
-    return std::string(1, writer) + std::to_string(count) + "\n" + std::string(body, writer);
+    std::string text(1, writer);
+    text.append(std::to_string(count)).append(1, '\n').append(body, writer);
+    return text;
 }
 
 bool is_whole_version(const std::string& text) {
