@@ -1,14 +1,13 @@
 // The cost of evaluating a typical line from text, as the main window's "=" does.
 #include <benchmark/benchmark.h>
 
-#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 
 namespace {
 
 void evaluate(benchmark::State& state, const char* line) {
-    numora::reset_process_state();
+    numora::reset_engine_state();
     for (auto _ : state) {
         numora::prepare_evaluation();
         int nothing_evaluated = 0;

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "engine/evaluator.h"
@@ -92,7 +91,7 @@ bool compile(const char* text, CompiledFormula& compiled) {
 }
 
 void ours(benchmark::State& state, const Formula* formula) {
-    numora::reset_process_state();
+    numora::reset_engine_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
     static CompiledFormula compiled;
     if (!compile(formula->ours, compiled)) {
@@ -157,7 +156,7 @@ const char* const formula_names[] = {"polynomial", "sin_exp",     "sqrt",
 
 // Whole calls from text, as the main window's "=" evaluates them.
 void whole_call(benchmark::State& state, const char* line) {
-    numora::reset_process_state();
+    numora::reset_engine_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
     for (auto _ : state) {
         numora::prepare_evaluation();

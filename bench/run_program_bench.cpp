@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 #include "engine/lexer.h"
@@ -17,7 +16,7 @@ numora::TokenList list;
 numora::CompiledProgram program;
 
 void run(benchmark::State& state, const char* text) {
-    numora::reset_process_state();
+    numora::reset_engine_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
     std::int32_t positions[numora::token_capacity] = {};
     for (std::size_t k = 0; k <= std::strlen(text); ++k) {

@@ -10,7 +10,6 @@
 #include <random>
 #include <vector>
 
-#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "solvers/matrix.h"
 #include "solvers/nonlinear_solve.h"
@@ -179,7 +178,7 @@ constexpr SystemRow six_unknowns[] = {
 };
 
 void nonlinear_solve(benchmark::State& state, const SystemRow* rows, int n) {
-    numora::reset_process_state();
+    numora::reset_engine_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
     const numora::NonlinearSystemTexts texts = system_texts(rows, n);
     numora::StoredNonlinearFields fields(texts);

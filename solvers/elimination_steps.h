@@ -15,21 +15,24 @@ struct Permutations {
 
 void start_permutations(int n, Permutations& perm);
 
-// Complete pivoting for step k: the largest magnitude(r, c) of a physical entry among the rows
-// perm.row[k..n-1] and the columns perm.col[k..n-1], scanned row by row; only a strictly larger
-// one replaces the best so far, so on equal magnitudes the first one found stays. Swaps its row
-// and column into place k of the permutations and returns true; returns false, leaving the
-// permutations, when no magnitude is above 0 (the pivot is then 0).
-template <typename Magnitude>
-[[nodiscard]] bool find_pivot(int n, int k, Permutations& perm, Magnitude magnitude) {
-    double best = 0.0;
+// Complete pivoting for step k: among the rows perm.row[k..n-1] and the columns
+// perm.col[k..n-1], scanned row by row, the entry(r, c) of the largest magnitude(entry); only a
+// strictly larger one replaces the best so far, so on equal magnitudes the first one found
+// stays. Swaps its row and column into place k of the permutations and returns it; returns
+// Value{} when no magnitude is above 0.
+template <typename Value, typename Entry, typename Magnitude>
+[[nodiscard]] Value find_pivot(int n, int k, Permutations& perm, Entry entry, Magnitude magnitude) {
+    Value best{};
+    double best_magnitude = 0.0;
     int pi = k;
     int pj = k;
     for (int i = k; i < n; ++i) {
         for (int j = k; j < n; ++j) {
-            const double v = magnitude(perm.row[i], perm.col[j]);
-            if (v > best) {
+            const Value v = entry(perm.row[i], perm.col[j]);
+            const double m = magnitude(v);
+            if (m > best_magnitude) {
                 best = v;
+                best_magnitude = m;
                 pi = i;
                 pj = j;
             }
@@ -37,7 +40,7 @@ template <typename Magnitude>
     }
     std::swap(perm.row[k], perm.row[pi]);
     std::swap(perm.col[k], perm.col[pj]);
-    return best > 0.0;
+    return best;
 }
 
 // After the elimination the pivot of step k sits at (row[k], col[k]): the value in row row[k]

@@ -16,15 +16,13 @@ struct Planes {
     Matrix im;
 };
 
-// The pivot of step k, brought to (perm.row[k], perm.col[k]); 0 when every candidate is 0.
 ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
-    const auto magnitude = [a](int r, int c) { return complex_modulus(a.re[r][c], a.im[r][c]); };
-    if (!elimination::find_pivot(n, k, perm, magnitude)) {
-        return {};
-    }
-    const int r = perm.row[k];
-    const int c = perm.col[k];
-    return {a.re[r][c], a.im[r][c]};
+    return elimination::find_pivot<ComplexValue>(
+        n, k, perm,
+        [a](int r, int c) {
+            return ComplexValue{a.re[r][c], a.im[r][c]};
+        },
+        [](ComplexValue v) { return complex_modulus(v.re, v.im); });
 }
 
 // Returns 0 when a quotient fails.

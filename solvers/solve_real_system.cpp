@@ -9,10 +9,9 @@ namespace {
 
 using elimination::Permutations;
 
-// The pivot of step k, brought to (perm.row[k], perm.col[k]); 0 when every candidate is 0.
 double find_pivot(int n, int k, Matrix a, Permutations& perm) {
-    const auto magnitude = [a](int r, int c) { return std::fabs(a[r][c]); };
-    return elimination::find_pivot(n, k, perm, magnitude) ? a[perm.row[k]][perm.col[k]] : 0.0;
+    return elimination::find_pivot<double>(
+        n, k, perm, [a](int r, int c) { return a[r][c]; }, [](double v) { return std::fabs(v); });
 }
 
 void eliminate(int n, int cols, Matrix a, int r, int c, double p) {
