@@ -6,6 +6,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/real_branches.h"
+#include "engine/two_doubles.h"
 
 namespace numora {
 
@@ -60,34 +61,13 @@ double scaled_ratio(double numerator, double denominator, int k) {
     return std::scalbn(numerator, k + headroom) / std::scalbn(denominator, headroom);
 }
 
-// A double-double: the value hi + lo, with |lo| at most half an ulp of hi.
-struct TwoDoubles {
-    double hi;
-    double lo;
-};
-
-// u1 v1 + u2 v2 to about 2^-100 of the larger product, for finite factors.
-TwoDoubles exact_dot(double u1, double v1, double u2, double v2) {
-    const double p = u1 * v1;
-    const double q = u2 * v2;
-    const double sum = p + q;
-    const double q_part = sum - p;
-    const double sum_error = (p - (sum - q_part)) + (q - q_part);  // Knuth's two-sum
-    const double lo = sum_error + (std::fma(u1, v1, -p) + std::fma(u2, v2, -q));
-    const double hi = sum + lo;
-    return {hi, lo - (hi - sum)};
-}
-
 // (u1 v1 + u2 v2) / (c^2 + d^2) * 2^k rounded correctly, for a quotient that lies among the
 // subnormal numbers: there the bits the plain formula rounds away in its products decide the
 // few bits the quotient keeps.
 double subnormal_quotient(double u1, double v1, double u2, double v2, double c, double d, int k) {
-    const TwoDoubles numerator = exact_dot(u1, v1, u2, v2);
-    const TwoDoubles denominator = exact_dot(c, c, d, d);
-    const double hi = numerator.hi / denominator.hi;
-    const double residual =
-        std::fma(-hi, denominator.hi, numerator.hi) + (numerator.lo - hi * denominator.lo);
-    const double lo = residual / denominator.hi;
+    const TwoDoubles quotient = exact_quotient(exact_dot(u1, v1, u2, v2), exact_dot(c, c, d, d));
+    const double hi = quotient.hi;
+    const double lo = quotient.lo;
     // hi * 2^k rounds to the subnormal grid; hi + lo is nearer to the quotient, and may lie
     // beyond the half step of that grid the rounding allowed for.
     const double rounded = std::scalbn(hi, k);
