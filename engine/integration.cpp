@@ -4,6 +4,7 @@
 
 #include "engine/agreeing_digits.h"
 #include "engine/engine_state.h"
+#include "engine/two_doubles.h"
 #include "platform/progress_window.h"
 
 namespace numora {
@@ -12,18 +13,42 @@ namespace {
 constexpr int panel_steps = 1024;
 constexpr int panel_limit = 4000;
 
+// A sum that carries the rounding error of each addition along (Neumaier's compensated
+// summation): a thousand terms, or a few thousand panels, then lose no more than one rounding.
+struct CompensatedSum {
+    double sum = 0.0;
+    double error = 0.0;
+
+    void add(double term) {
+        const double total = sum + term;
+        error += std::fabs(sum) >= std::fabs(term) ? (sum - total) + term : (term - total) + sum;
+        sum = total;
+    }
+    [[nodiscard]] double value() const { return sum + error; }
+};
+
+struct ComplexSum {
+    CompensatedSum re;
+    CompensatedSum im;
+
+    void add(ComplexValue term) {
+        re.add(term.re);
+        im.add(term.im);
+    }
+    [[nodiscard]] ComplexValue value() const { return {re.value(), im.value()}; }
+};
+
 // The three composite Simpson sums of one panel (steps h, 2h and 4h) and the largest
 // |h Re f| + |h Im f| met on the way.
 struct PanelSums {
-    ComplexValue step1;
-    ComplexValue step2;
-    ComplexValue step4;
+    ComplexSum step1;
+    ComplexSum step2;
+    ComplexSum step4;
     double largest = 0.0;
 };
 
-void add_weighted(ComplexValue& sum, double weight, ComplexValue value) {
-    sum.re += weight * value.re;
-    sum.im += weight * value.im;
+void add_weighted(ComplexSum& sum, double weight, ComplexValue value) {
+    sum.add({weight * value.re, weight * value.im});
 }
 
 double simpson_weight(int i, int stride) {
@@ -57,6 +82,36 @@ ComplexValue scaled(ComplexValue sum, double factor) {
     return {factor * sum.re, factor * sum.im};
 }
 
+// width * sum / intervals (3072 for 1024 steps, 1536 for 512, 768 for 256) before its last
+// rounding: the sum's carried error and the rounding of the product and the quotient are kept
+// in lo, so that an integrand the Simpson sums integrate exactly comes out correctly rounded.
+TwoDoubles estimate_part(const CompensatedSum& sum, double width, double intervals) {
+    const double product = width * sum.sum;
+    const double product_error = std::fma(width, sum.sum, -product) + width * sum.error;
+    const double hi = product / intervals;
+    return {hi, (std::fma(-hi, intervals, product) + product_error) / intervals};
+}
+
+struct ComplexEstimate {
+    TwoDoubles re;
+    TwoDoubles im;
+};
+
+ComplexEstimate estimate(const ComplexSum& sum, double width, double intervals) {
+    return {estimate_part(sum.re, width, intervals), estimate_part(sum.im, width, intervals)};
+}
+
+ComplexValue rounded(const ComplexEstimate& e) {
+    return {e.re.hi + e.re.lo, e.im.hi + e.im.lo};
+}
+
+// Adds fine + (fine - middle) / 15 (Richardson's correction) to one part of the total.
+void add_extrapolated(CompensatedSum& total, TwoDoubles fine, TwoDoubles middle) {
+    total.add(fine.hi);
+    total.add(fine.lo);
+    total.add(((fine.hi - middle.hi) + (fine.lo - middle.lo)) / 15.0);
+}
+
 // Estimates are compared as one real number each: the sum of both parts.
 double comparable(ComplexValue estimate) {
     return estimate.re + estimate.im;
@@ -79,7 +134,7 @@ struct IntegrationState {
     double x = 0.0;      // start of the next panel
     double width = 0.0;  // of the next panel, negative when integrating backwards
     double scale = 0.0;  // of the agreement test
-    ComplexValue total;
+    ComplexSum total;
     bool last = false;
 };
 
@@ -87,9 +142,11 @@ struct IntegrationState {
 // Returns whether the panel was accepted; a rejected one is halved.
 [[nodiscard]] bool judge_panel(const PanelSums& sums, IntegrationState& state) {
     const double width = state.width;
-    const ComplexValue fine = scaled(sums.step1, width / 3072.0);
-    const ComplexValue middle = scaled(sums.step2, width / 1536.0);
-    const ComplexValue coarse = scaled(sums.step4, width / 768.0);
+    const ComplexEstimate fine_estimate = estimate(sums.step1, width, 3072.0);
+    const ComplexEstimate middle_estimate = estimate(sums.step2, width, 1536.0);
+    const ComplexValue fine = rounded(fine_estimate);
+    const ComplexValue middle = rounded(middle_estimate);
+    const ComplexValue coarse = rounded(estimate(sums.step4, width, 768.0));
     if (sums.largest > state.scale) {
         state.scale = sums.largest;
     }
@@ -104,9 +161,9 @@ struct IntegrationState {
     if (fine_digits > 14) {
         state.width *= 1.1;
     }
-    state.total.re = state.total.re + fine.re + (fine.re - middle.re) / 15.0;
-    state.total.im = state.total.im + fine.im + (fine.im - middle.im) / 15.0;
-    state.scale = magnitude(state.total);
+    add_extrapolated(state.total.re, fine_estimate.re, middle_estimate.re);
+    add_extrapolated(state.total.im, fine_estimate.im, middle_estimate.im);
+    state.scale = magnitude(state.total.value());
     return true;
 }
 
@@ -126,7 +183,7 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         return 0;
     }
     IntegrationState state;
-    state.scale = 0.1 * magnitude(scaled(sums.step1, (b - a) / 3072.0));
+    state.scale = 0.1 * magnitude(scaled(sums.step1.value(), (b - a) / 3072.0));
     state.width = (b - a) * 0.5 * 1.0031234567;
     state.x = a;
     const double direction = (b - a) / std::fabs(b - a);
@@ -164,7 +221,7 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         }
     }
     progress.close();
-    result = state.total;
+    result = state.total.value();
     return 1;
 }
 
