@@ -43,7 +43,7 @@ double atan_imaginary(double x, double y) {
             return 0.25 * std::log(ratio);
         }
         rise = quarter_log1p_of_ratio(ay, x);
-    } else if (std::fmax(ax, ay) > 1.0) {
+    } else if (std::isinf(above) || std::isinf(below)) {
         // A sum of squares overflowed (|z| beyond 1e154): bring the smaller one's terms near 1.
         const double gap = 1.0 - ay;
         const int scale = std::ilogb(std::fmax(std::fabs(gap), ax)) + 1;
