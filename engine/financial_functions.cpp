@@ -103,11 +103,11 @@ constexpr std::int64_t saturated_exponent = std::int64_t{1} << 40;
     return x;
 }
 
-// The written formula overflowed or lost itself to inf / inf or inf - inf, while X is not 1
+// The formula overflowed or lost itself to inf / inf or inf - inf, while X is not 1
 // (where it is left unguarded) and the arguments are numbers: then it is evaluated again with
 // exponents that cannot leave their range, so that only an answer that overflows is INF.
-[[nodiscard]] bool needs_wide_range(double written, double x, const double* re_args, int count) {
-    if (std::isfinite(written) || x == 1.0) {
+[[nodiscard]] bool needs_wide_range(double direct, double x, const double* re_args, int count) {
+    if (std::isfinite(direct) || x == 1.0) {
         return false;
     }
     for (int k = 0; k < count; ++k) {
@@ -131,9 +131,9 @@ int function_pmt(const double* re_args, const double* im_args, double& re, doubl
     const double present_value = re_args[0];
     const double r = re_args[1];
     const double x = growth_factor(r, re_args[2]);
-    const double written = present_value * x * r / (x - 1.0);
-    if (!needs_wide_range(written, x, re_args, 3)) {
-        return real_result(written, re, im);
+    const double direct = present_value * x * r / (x - 1.0);
+    if (!needs_wide_range(direct, x, re_args, 3)) {
+        return real_result(direct, re, im);
     }
     const WideValue wx = wide_factor_of(x, r, re_args[2]);
     return real_result(
@@ -148,9 +148,9 @@ int function_fv(const double* re_args, const double* im_args, double& re, double
     const double r = re_args[1];
     const double x = growth_factor(r, re_args[2]);
     const double present_value = re_args[3];
-    const double written = (x - 1.0) * payment / r + present_value * x;
-    if (!needs_wide_range(written, x, re_args, 4)) {
-        return real_result(written, re, im);
+    const double direct = (x - 1.0) * payment / r + present_value * x;
+    if (!needs_wide_range(direct, x, re_args, 4)) {
+        return real_result(direct, re, im);
     }
     const WideValue wx = wide_factor_of(x, r, re_args[2]);
     return real_result(to_double(plus(over(times(less_one(wx), wide(payment)), wide(r)),
@@ -165,9 +165,9 @@ int function_pv(const double* re_args, const double* im_args, double& re, double
     const double payment = re_args[0];
     const double r = re_args[1];
     const double x = growth_factor(r, re_args[2]);
-    const double written = payment * (x - 1.0) / (x * r);
-    if (!needs_wide_range(written, x, re_args, 3)) {
-        return real_result(written, re, im);
+    const double direct = payment * (x - 1.0) / (x * r);
+    if (!needs_wide_range(direct, x, re_args, 3)) {
+        return real_result(direct, re, im);
     }
     const WideValue wx = wide_factor_of(x, r, re_args[2]);
     return real_result(to_double(over(times(wide(payment), less_one(wx)), times(wx, wide(r)))), re,
