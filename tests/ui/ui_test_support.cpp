@@ -8,7 +8,7 @@
 
 namespace numora::testing {
 
-void when_modal_opens(std::function<void(QWidget*)> act) {
+QObject* when_modal_opens(std::function<void(QWidget*)> act) {
     QWidget* before = QApplication::activeModalWidget();
     auto* poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, before, act = std::move(act)] {
@@ -20,6 +20,7 @@ void when_modal_opens(std::function<void(QWidget*)> act) {
         }
     });
     poll->start(5);
+    return poll;
 }
 
 void click_in_next_modal(int id) {

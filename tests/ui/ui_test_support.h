@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -9,8 +10,9 @@
 
 namespace numora::testing {
 
-// Runs `act` on the next modal window to come up, from the event loop the window runs.
-void when_modal_opens(std::function<void(QWidget*)> act);
+// Runs `act` on the next modal window to come up, from the event loop the window runs. The
+// watch ends with it, or when the returned object is deleted.
+QObject* when_modal_opens(std::function<void(QWidget*)> act);
 // Presses a button of the dialog that is modal at that moment, by its number.
 void click_in_next_modal(int id);
 // Accepts the next message box and hands its text to `seen`.
