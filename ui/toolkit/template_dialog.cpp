@@ -350,7 +350,10 @@ void TemplateDialog::changeEvent(QEvent* event) {
 
 bool TemplateDialog::handles_key(const Control& control, const QKeyEvent& key) {
     const ControlTemplate& spec = *control.spec;
-    if (has_style(spec, digits_only) && is_edit(spec.kind)) {
+    const bool shortcut =
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) !=
+        Qt::NoModifier;
+    if (has_style(spec, digits_only) && is_edit(spec.kind) && !shortcut) {
         const QString typed = key.text();
         if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isDigit()) {
             return true;  // the typing filter drops it
