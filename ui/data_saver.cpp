@@ -28,10 +28,10 @@ void on_sigterm(int) {
 DataSaver::DataSaver() {
     timer_.setSingleShot(true);
     timer_.setInterval(save_delay_ms);
-    connect(&timer_, &QTimer::timeout, this, &DataSaver::save_if_attached);
+    connect(&timer_, &QTimer::timeout, this, &DataSaver::save_now);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(gui, &QGuiApplication::commitDataRequest, this, &DataSaver::save_if_attached);
-        connect(gui, &QCoreApplication::aboutToQuit, this, &DataSaver::save_if_attached);
+        connect(gui, &QGuiApplication::commitDataRequest, this, &DataSaver::save_now);
+        connect(gui, &QCoreApplication::aboutToQuit, this, &DataSaver::save_now);
     }
 }
 
@@ -52,15 +52,12 @@ void DataSaver::schedule() {
 
 void DataSaver::save_now() {
     timer_.stop();
-    const QRect frame = main_window_ != nullptr ? main_window_->frameGeometry() : QRect();
+    if (main_window_ == nullptr) {
+        return;
+    }
+    const QRect frame = main_window_->frameGeometry();
     SaveDataFiles(ScreenRect{frame.left(), frame.top(), frame.left() + frame.width(),
                              frame.top() + frame.height()});
-}
-
-void DataSaver::save_if_attached() {
-    if (main_window_ != nullptr) {
-        save_now();
-    }
 }
 
 void DataSaver::handle_termination(std::function<void()> then) {
@@ -82,7 +79,7 @@ void DataSaver::on_termination_signal() {
     char bytes[16];
     while (::read(termination_pipe[1], bytes, sizeof bytes) > 0) {
     }
-    save_if_attached();
+    save_now();
     if (after_termination_) {
         after_termination_();
     }

@@ -24,7 +24,7 @@ class DataSaver final : public QObject {
     void attach(QWidget* main_window);
     // Saves within a second; later changes in that second ride along.
     void schedule();
-    // Saves now (and forgets a scheduled save).
+    // Saves now, with the window's position, and forgets a scheduled save.
     void save_now();
 
     // On SIGTERM: save, then run `then` (the program quits there). The signal only wakes the
@@ -32,7 +32,6 @@ class DataSaver final : public QObject {
     void handle_termination(std::function<void()> then);
 
   private:
-    void save_if_attached();
     void on_termination_signal();
 
     QTimer timer_;
