@@ -2,12 +2,17 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <string>
 
+#include "platform/message_boxes.h"
+#include "resources/window_texts.h"
 #include "storage/data_files.h"
+#include "ui/toolkit/window_ids.h"
 
 namespace numora {
 namespace {
@@ -21,6 +26,17 @@ void on_sigterm(int) {
     const char byte = 1;
     // Only async-signal-safe work here; a full pipe already holds a wake-up.
     [[maybe_unused]] const ssize_t written = ::write(termination_pipe[0], &byte, 1);
+}
+
+void tell_save_failure(WindowId owner, const DataFilesSaveResult& result) {
+    const std::string folder =
+        data_files.folder.empty() ? result.failure.path.string() : data_files.folder.string();
+    const std::string message =
+        folder.empty()
+            ? "The data files cannot be saved: there is no data folder (neither "
+              "XDG_DATA_HOME nor HOME is set)."
+            : "The data files cannot be saved in " + folder + ": " + result.failure.reason() + ".";
+    show_error_box(owner, message.c_str(), error_caption);
 }
 
 }  // namespace
@@ -56,8 +72,13 @@ void DataSaver::save_now() {
         return;
     }
     const QRect frame = main_window_->frameGeometry();
-    SaveDataFiles(ScreenRect{frame.left(), frame.top(), frame.left() + frame.width(),
-                             frame.top() + frame.height()});
+    const DataFilesSaveResult result = SaveDataFiles(ScreenRect{
+        frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
+    if (!result.ok() && !failure_told_) {
+        // Once per run: the saves that follow would only say it again.
+        failure_told_ = true;
+        tell_save_failure(window_id_of(main_window_), result);
+    }
 }
 
 void DataSaver::handle_termination(std::function<void()> then) {

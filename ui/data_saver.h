@@ -11,7 +11,8 @@ namespace numora {
 // Every write of the data files goes through here: when the main window closes, within a
 // second after the user changed the history, the variables or the unit choices, when the
 // session manager asks the program to save or quit, and on SIGTERM. So a crash or a killed
-// process loses at most the last second's work.
+// process loses at most the last second's work. The first save of the run that fails tells
+// the user in an error box which folder and why.
 class DataSaver final : public QObject {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ class DataSaver final : public QObject {
     QTimer timer_;
     QPointer<QWidget> main_window_;
     std::function<void()> after_termination_;
+    bool failure_told_ = false;
 };
 
 }  // namespace numora

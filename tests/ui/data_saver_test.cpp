@@ -46,6 +46,25 @@ class DataSaverTest : public QObject {
         QVERIFY(!std::filesystem::exists(installation_->data_file("Numora.inp")));
     }
 
+    void a_failed_save_is_told_once_with_the_folder_and_the_reason() {
+        write_bytes(installation_->locations().data_folder, "a file where the folder goes");
+        DataSaver saver;
+        saver.attach(&window_);
+        QStringList seen;
+        QObject* watch = accept_next_message_box([&](const QString& text) { seen << text; });
+        saver.save_now();
+        delete watch;
+        watch = accept_next_message_box([&](const QString& text) { seen << text; });
+        saver.save_now();
+        delete watch;
+        QCOMPARE(seen.size(), 1);
+        const QString folder = QString::fromStdString(installation_->locations().data_folder);
+        QVERIFY2(seen[0].startsWith(QStringLiteral("The data files cannot be saved in ") + folder +
+                                    QStringLiteral(": ")),
+                 qPrintable(seen[0]));
+        QVERIFY(seen[0].endsWith(QLatin1Char('.')));
+    }
+
     void sigterm_saves_and_then_ends_the_program() {
         DataSaver saver;
         saver.attach(&window_);
