@@ -71,9 +71,7 @@ void DataSaver::save_now() {
     if (main_window_ == nullptr) {
         return;
     }
-    const QRect frame = main_window_->frameGeometry();
-    const DataFilesSaveResult result = SaveDataFiles(ScreenRect{
-        frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
+    const DataFilesSaveResult result = SaveDataFiles(screen_rect(main_window_->frameGeometry()));
     if (!result.ok() && !failure_told_) {
         // Once per run: the saves that follow would only say it again.
         failure_told_ = true;
