@@ -74,17 +74,17 @@ std::string anchor(int category) {
 
 void write_category_index(std::ostream& out) {
     out << "<p>";
-    for (int category = 1; category < numora::category_count(); ++category) {
-        out << (category > 1 ? " &middot; " : "") << "<a href=\"#" << anchor(category) << "\">"
+    for (int category = 0; category < numora::category_count(); ++category) {
+        out << (category > 0 ? " &middot; " : "") << "<a href=\"#" << anchor(category) << "\">"
             << escaped(trimmed(numora::category_name(category))) << "</a>";
     }
     out << "</p>\n";
 }
 
-void write_temperature(std::ostream& out, int category) {
-    out << "<p>Temperatures have offsets as well as sizes, so they are converted by formula:"
-           " x &deg;C is x&times;1.8+32 &deg;F, x+273.15 K and x&times;1.8+491.67 &deg;R.</p>\n"
-           "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+// Temperatures have offsets as well as sizes: they convert by formula, so there is no factor
+// to show. "None" has its one unit and no conversion at all.
+void write_unit_names(std::ostream& out, int category) {
+    out << "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
            "<tr><th>Unit</th></tr>\n";
     for (int unit = 0; unit < numora::unit_count(category); ++unit) {
         out << "<tr><td>" << escaped(trimmed(numora::unit_name(category, unit))) << "</td></tr>\n";
@@ -109,12 +109,17 @@ void write_units(std::ostream& out, int category) {
 void write_catalog(std::ostream& out) {
     numora::BuildUnitCatalog();
     write_category_index(out);
-    for (int category = 1; category < numora::category_count(); ++category) {
+    for (int category = 0; category < numora::category_count(); ++category) {
         const std::string name = trimmed(numora::category_name(category));
-        out << "<h3><a name=\"" << anchor(category) << "\"></a>" << escaped(name) << " ("
-            << numora::unit_count(category) << " units)</h3>\n";
-        if (name == temperature) {
-            write_temperature(out, category);
+        const int units = numora::unit_count(category);
+        out << "<h3><a name=\"" << anchor(category) << "\"></a>" << escaped(name) << " (" << units
+            << (units == 1 ? " unit" : " units") << ")</h3>\n";
+        if (category == 0) {
+            out << "<p>No conversion: the units boxes are off.</p>\n";
+        } else if (name == temperature) {
+            out << "<p>Converted with offsets, not by factors: &deg;F = &deg;C&times;1.8 + 32,"
+                   " K = &deg;C + 273.15 and &deg;R = &deg;F + 459.67.</p>\n";
+            write_unit_names(out, category);
         } else {
             write_units(out, category);
         }
