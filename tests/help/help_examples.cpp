@@ -98,7 +98,9 @@ class TopicReader {
             block_ = Block::none;
             return;
         }
-        if (!is_example_row(line)) {
+        // Result rows name their value in a header cell; every other header row is skipped.
+        if (block_ == Block::linear_results ? !starts_with(line, "<tr data-result")
+                                            : !is_example_row(line)) {
             return;
         }
         switch (block_) {
