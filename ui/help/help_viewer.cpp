@@ -14,7 +14,6 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -252,10 +251,18 @@ void HelpViewer::apply_palette() {
 
 bool HelpViewer::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) {
-        // A modal dialog opened while the help was showing: follow it, once it is shown.
-        QTimer::singleShot(0, this, &HelpViewer::follow_modal_window);
+        // A modal window opened while the help was showing: follow it once it is shown.
+        QMetaObject::invokeMethod(this, &HelpViewer::follow_modal_window, Qt::QueuedConnection);
     }
     return QWidget::event(event);
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == followed_ && event->type() == QEvent::Hide) {
+        // The modal window followed closes: follow the one below it, once it is gone.
+        QMetaObject::invokeMethod(this, &HelpViewer::follow_modal_window, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void HelpViewer::changeEvent(QEvent* event) {
@@ -273,6 +280,15 @@ void HelpViewer::follow_modal_window() {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == this) {
         return;
+    }
+    if (followed_ != modal) {
+        if (followed_ != nullptr) {
+            followed_->removeEventFilter(this);
+        }
+        followed_ = modal;
+        if (modal != nullptr) {
+            modal->installEventFilter(this);
+        }
     }
     winId();
     QWindow* owner = modal != nullptr ? modal->windowHandle() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/help/help_search.h"
@@ -35,6 +36,7 @@ class HelpViewer final : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -59,6 +61,8 @@ class HelpViewer final : public QWidget {
     QAction* back_ = nullptr;
     QAction* forward_ = nullptr;
     QAction* contents_ = nullptr;
+    // The modal window the help is a transient child of, watched for its closing.
+    QPointer<QWidget> followed_;
 };
 
 }  // namespace numora::help
