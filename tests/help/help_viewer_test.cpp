@@ -126,6 +126,8 @@ class HelpViewerTest : public QObject {
             QVERIFY(viewer->isVisible());
             QCOMPARE(page_title(viewer), QLatin1String(title));
             QVERIFY(viewer->windowTitle().endsWith(QLatin1String(title)));
+            QCOMPARE(part<QListWidget>(viewer, "help_topics")->currentItem()->text(),
+                     QLatin1String(title));
         }
     }
 

@@ -31,15 +31,16 @@ QString help_style_sheet(const QPalette& palette) {
                "h1 { font-size: x-large; margin-bottom: 6px; }"
                "h2 { font-size: large; margin-top: 18px; margin-bottom: 4px; }"
                "h3 { font-size: medium; margin-top: 12px; margin-bottom: 2px; }"
-               "code, pre, kbd, .cell { font-family: '%2'; }"
+               "code, pre, kbd { font-family: '%2'; }"
+               "code { white-space: pre-wrap; }"
                "pre { background-color: %3; margin-left: 12px; }"
                "kbd { background-color: %3; }"
-               "table { border-color: %4; border-style: solid; border-collapse: collapse;"
-               " margin-top: 4px; margin-bottom: 8px; }"
+               "table { border-color: %4; border-style: solid; border-width: 1px;"
+               " border-collapse: collapse; margin-top: 4px; margin-bottom: 8px; }"
                "th { background-color: %3; text-align: left; }"
-               "td, th { border-color: %4; border-style: solid; padding: 3px; }"
-               "td.error code { color: %5; }"
-               ".note { color: %5; }")
+               "td, th { border-color: %4; border-style: solid; border-width: 1px; padding: 3px; }"
+               "table.plain, table.plain td { border-style: none; }"
+               "td.error code { color: %5; }")
         .arg(css_color(palette.color(QPalette::Link)), fixed, shade, rule, muted);
 }
 

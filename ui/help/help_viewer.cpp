@@ -108,7 +108,7 @@ void HelpViewer::connect_controls() {
     connect(list_, &QListWidget::itemClicked, this, &HelpViewer::on_item_activated);
     connect(search_, &QLineEdit::textChanged, this, [this] {
         fill_list();
-        highlight_search_words();
+        highlight_search_words(browser_->source());
     });
     connect(search_, &QLineEdit::returnPressed, this, &HelpViewer::on_search_return);
     auto* find = new QShortcut(QKeySequence::Find, this);
@@ -177,11 +177,10 @@ void HelpViewer::fill_list() {
         auto* item = new QListWidgetItem(index_.title(page), list_);
         item->setData(page_role, page);
     }
-    select_current_page_in_list();
+    select_in_list(current_page());
 }
 
-void HelpViewer::select_current_page_in_list() {
-    const int page = current_page();
+void HelpViewer::select_in_list(int page) {
     for (int row = 0; row < list_->count(); ++row) {
         if (list_->item(row)->data(page_role).toInt() == page) {
             const QSignalBlocker quiet(list_);
@@ -192,11 +191,12 @@ void HelpViewer::select_current_page_in_list() {
     list_->clearSelection();
 }
 
+// While this signal is delivered, the browser's source() still names the page before.
 void HelpViewer::on_source_changed(const QUrl& source) {
     const int page = page_index_for_url(source);
     setWindowTitle(page < 0 ? tr("Numora Help") : tr("Numora Help - %1").arg(index_.title(page)));
-    select_current_page_in_list();
-    highlight_search_words();
+    select_in_list(page);
+    highlight_search_words(source);
 }
 
 void HelpViewer::on_item_activated(QListWidgetItem* item) {
@@ -217,7 +217,7 @@ void HelpViewer::on_escape() {
     close();
 }
 
-void HelpViewer::highlight_search_words() {
+void HelpViewer::highlight_search_words(const QUrl& shown) {
     QList<QTextEdit::ExtraSelection> selections;
     QTextCharFormat marked;
     marked.setBackground(palette().color(QPalette::Highlight));
@@ -230,7 +230,8 @@ void HelpViewer::highlight_search_words() {
         }
     }
     browser_->setExtraSelections(selections);
-    if (selections.isEmpty() || !browser_->source().fragment().isEmpty()) {
+    // A link to a place in the page has scrolled there already.
+    if (selections.isEmpty() || !shown.fragment().isEmpty()) {
         return;
     }
     const auto first = std::min_element(
@@ -268,7 +269,7 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
 void HelpViewer::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         apply_palette();
-        highlight_search_words();
+        highlight_search_words(browser_->source());
     }
     QWidget::changeEvent(event);
 }

@@ -44,12 +44,12 @@ class HelpViewer final : public QWidget {
     void connect_controls();
     void open_page(int page);
     void fill_list();
-    void select_current_page_in_list();
+    void select_in_list(int page);
     void on_source_changed(const QUrl& source);
     void on_item_activated(QListWidgetItem* item);
     void on_search_return();
     void on_escape();
-    void highlight_search_words();
+    void highlight_search_words(const QUrl& shown);
     void apply_palette();
     void follow_modal_window();
 
