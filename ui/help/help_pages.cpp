@@ -22,8 +22,8 @@ std::span<const HelpPage> help_pages() {
 }
 
 int page_index_for_topic(int topic) {
-    for (int index = 0; index < static_cast<int>(std::size(pages)); ++index) {
-        if (topic != 0 && pages[index].topic == topic) {
+    for (int index = 0; topic != 0 && index < static_cast<int>(std::size(pages)); ++index) {
+        if (pages[index].topic == topic) {
             return index;
         }
     }

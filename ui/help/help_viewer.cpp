@@ -81,7 +81,6 @@ void HelpViewer::build_layout() {
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("help_browser"));
     browser_->setOpenExternalLinks(false);
-    browser_->setSearchPaths({QStringLiteral(":/help")});
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(side);
@@ -275,9 +274,11 @@ void HelpViewer::changeEvent(QEvent* event) {
 }
 
 void HelpViewer::follow_modal_window() {
-    // Every dialog of the program is modal, and a modal dialog blocks every window but its own
-    // transient children: the help is made one of them, so the page stays readable beside the
-    // dialog that asked for it.
+    // The program's windows are modal, and a modal window blocks every window but its own
+    // transient children: the help is made a child of the modal window on top, so the page
+    // stays usable beside the window that asked for it. It is followed while it is open (its
+    // closing hands the help to the modal window below) and replaced when another opens over
+    // it (the help is then blocked, see event()). Without a modal window the help stands alone.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == this) {
         return;
