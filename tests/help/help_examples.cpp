@@ -87,7 +87,7 @@ class TopicReader {
     }
 
   private:
-    enum class Block { none, lines, linear, linear_results, nonlinear };
+    enum class Block { none, lines, linear, linear_results, nonlinear, base };
 
     void read_line(const std::string& line) {
         if (block_ == Block::none) {
@@ -116,6 +116,9 @@ class TopicReader {
             case Block::nonlinear:
                 read_nonlinear_row(line);
                 break;
+            case Block::base:
+                read_base_row(line);
+                break;
             case Block::none:
                 break;
         }
@@ -137,6 +140,8 @@ class TopicReader {
         } else if (starts_with(line, "<table class=\"nonlinear-example\"")) {
             examples_.nonlinear.push_back({settings_of(line), {}, {}, where_});
             block_ = Block::nonlinear;
+        } else if (starts_with(line, "<table class=\"base-examples\"")) {
+            block_ = Block::base;
         } else if (starts_with(line, "<p class=\"linear-message\"")) {
             set_message(line, examples_.linear);
         } else if (starts_with(line, "<p class=\"nonlinear-message\"")) {
@@ -208,6 +213,16 @@ class TopicReader {
             return;
         }
         examples_.nonlinear.back().rows.push_back({codes[0], codes[1], codes[2], codes[3]});
+    }
+
+    void read_base_row(const std::string& line) {
+        const std::vector<std::string> codes = codes_in(line);
+        const std::string field = attribute(line, "data-field");
+        if (codes.size() != 4 || field.empty()) {
+            malformed(line);
+            return;
+        }
+        examples_.base.push_back({field, codes[0], codes[1], codes[2], codes[3], where_});
     }
 
     Block malformed(const std::string& line) {

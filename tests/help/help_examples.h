@@ -59,10 +59,21 @@ struct NonlinearExample {
     std::string where;
 };
 
+// A number typed into one field of the base converter and the four fields after "=".
+struct BaseExample {
+    std::string field;  // decimal, hexadecimal, octal or binary: the one typed into
+    std::string decimal;
+    std::string hexadecimal;
+    std::string octal;
+    std::string binary;
+    std::string where;
+};
+
 struct TopicExamples {
     std::vector<LineSession> sessions;
     std::vector<LinearExample> linear;
     std::vector<NonlinearExample> nonlinear;
+    std::vector<BaseExample> base;
     // Lines in an example table that do not have an example's form.
     std::vector<std::string> malformed;
 };

@@ -14,6 +14,7 @@
 #include "solvers/linear_solve.h"
 #include "solvers/nonlinear_solve.h"
 #include "tests/help/help_examples.h"
+#include "units/base_conversion.h"
 #include "units/unit_catalog.h"
 
 namespace numora::testing {
@@ -221,6 +222,34 @@ void check_nonlinear(const NonlinearExample& example) {
     }
 }
 
+void check_base(const BaseExample& example) {
+    SCOPED_TRACE(example.where);
+    const struct {
+        const char* name;
+        BaseField field;
+        std::string BaseTexts::*text;
+    } fields[] = {
+        {"decimal", BaseField::decimal, &BaseTexts::decimal},
+        {"hexadecimal", BaseField::hexadecimal, &BaseTexts::hexadecimal},
+        {"octal", BaseField::octal, &BaseTexts::octal},
+        {"binary", BaseField::binary, &BaseTexts::binary},
+    };
+    const BaseTexts expected{example.decimal, example.binary, example.hexadecimal, example.octal};
+    for (const auto& [name, field, text] : fields) {
+        if (example.field == name) {
+            BaseTexts texts;
+            texts.*text = expected.*text;
+            Convert(static_cast<std::int32_t>(field), texts);
+            EXPECT_EQ(texts.decimal, expected.decimal);
+            EXPECT_EQ(texts.hexadecimal, expected.hexadecimal);
+            EXPECT_EQ(texts.octal, expected.octal);
+            EXPECT_EQ(texts.binary, expected.binary);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no field " << example.field;
+}
+
 class HelpExamples : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { BuildUnitCatalog(); }
@@ -239,6 +268,9 @@ TEST_F(HelpExamples, EveryTopicAnswersAsItsExamplesSay) {
         for (const NonlinearExample& example : examples.nonlinear) {
             check_nonlinear(example);
         }
+        for (const BaseExample& example : examples.base) {
+            check_base(example);
+        }
         ++topics_read;
     }
     EXPECT_GT(topics_read, 0) << "no topic found in " << topics_folder;
@@ -252,12 +284,14 @@ TEST_F(HelpExamples, TheComputingTopicsHaveExamples) {
         bool lines;
         bool linear;
         bool nonlinear;
+        bool base;
     } topics[] = {
-        {"functions.html", true, false, false},
-        {"handy-formulas.html.in", true, false, false},
-        {"answer-format.html", true, false, false},
-        {"linear-systems.html", false, true, false},
-        {"nonlinear-systems.html", false, false, true},
+        {"functions.html", true, false, false, false},
+        {"handy-formulas.html.in", true, false, false, false},
+        {"answer-format.html", true, false, false, false},
+        {"linear-systems.html", false, true, false, false},
+        {"nonlinear-systems.html", false, false, true, false},
+        {"base-converter.html", false, false, false, true},
     };
     for (const auto& topic : topics) {
         SCOPED_TRACE(topic.file);
@@ -265,6 +299,7 @@ TEST_F(HelpExamples, TheComputingTopicsHaveExamples) {
         EXPECT_TRUE(!topic.lines || !examples.sessions.empty());
         EXPECT_TRUE(!topic.linear || !examples.linear.empty());
         EXPECT_TRUE(!topic.nonlinear || !examples.nonlinear.empty());
+        EXPECT_TRUE(!topic.base || !examples.base.empty());
     }
 }
 
