@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [--fuzz] [--bench]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev groff-base qt6-base-dev fonts-dejavu-core)
 for arg in "$@"; do
     case "$arg" in
         --fuzz) packages+=(clang libclang-rt-14-dev) ;;
