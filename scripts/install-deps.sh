@@ -3,11 +3,11 @@
 # Usage: scripts/install-deps.sh [--fuzz] [--bench]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev xvfb xdotool x11-utils)
 for arg in "$@"; do
     case "$arg" in
         --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-        --bench) packages+=(libbenchmark-dev libmuparser-dev libeigen3-dev) ;;
+        --bench) packages+=(libbenchmark-dev libmuparser-dev libeigen3-dev libx11-dev speedcrunch) ;;
         *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
     esac
 done
