@@ -110,9 +110,11 @@ void MainDialogController::StoreInHistory(const std::string& typed) {
     if (!remember_expression(typed.c_str())) {
         return;
     }
+    // The list shows the history as stored: on top the new entry, and position 200 gone
+    // when the insertion made the history longer.
     controls_.insert_item(expression_box, 0, typed);
-    while (controls_.item_count(expression_box) > expression_history.count) {
-        controls_.remove_item(expression_box, controls_.item_count(expression_box) - 1);
+    if (controls_.item_count(expression_box) > expression_history.count) {
+        controls_.remove_item(expression_box, history_limit);
     }
     host_.data_changed();
 }

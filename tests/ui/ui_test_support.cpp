@@ -5,45 +5,10 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
-#include <fstream>
-
-#include "engine/engine_state.h"
-#include "solvers/input_error_status.h"
-#include "storage/expression_history.h"
-#include "storage/preferences.h"
-#include "ui/main_window_state.h"
-#include "units/unit_catalog.h"
 
 namespace numora::testing {
 
-TestInstallation::TestInstallation(const char* preferences) {
-    const std::filesystem::path root = folder_.path().toStdString();
-    const std::filesystem::path install = root / "install";
-    locations_.machine_root = root / "machine";
-    locations_.user_root = root / "user";
-    locations_.data_folder = root / "data";
-    std::filesystem::create_directories(install);
-    std::ofstream(install / installed_program_name) << "";
-    const std::filesystem::path key = locations_.machine_root / "SOFTWARE/Tovr/Numora21";
-    std::filesystem::create_directories(key);
-    std::ofstream(key / "Settings.key") << "Path = string \"" << install.string()
-                                        << "\"\nPref = string \"" << preferences << "\"\n";
-    load();
-}
-
-void TestInstallation::load() const {
-    reset_engine_state();
-    reset_unit_catalog();
-    reset_preferences();
-    reset_stored_settings();
-    clear_expression_history();
-    reset_input_error_state();
-    reset_main_window_state();
-    LoadSettings(locations_);
-    BuildUnitCatalog();
-}
-
-void when_modal_opens(std::function<void(QWidget*)> act) {
+QObject* when_modal_opens(std::function<void(QWidget*)> act) {
     QWidget* before = QApplication::activeModalWidget();
     auto* poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, before, act = std::move(act)] {
@@ -55,6 +20,7 @@ void when_modal_opens(std::function<void(QWidget*)> act) {
         }
     });
     poll->start(5);
+    return poll;
 }
 
 void click_in_next_modal(int id) {

@@ -1,38 +1,18 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <QWidget>
-#include <filesystem>
 #include <functional>
 
-#include "storage/stored_settings.h"
+#include "tests/ui/test_installation.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora::testing {
 
-// An installation of the program in a temporary folder: the machine-wide key with "Path"
-// and "Pref", the program file, an empty per-user root and data folder. Loading it resets
-// every process-wide table, reads the settings and builds the unit catalog, as start-up does.
-class TestInstallation {
-  public:
-    explicit TestInstallation(const char* preferences = "0015100000000010001002");
-
-    // Start-up again on the same folders, as a new run of the program would.
-    void load() const;
-
-    [[nodiscard]] const SettingsLocations& locations() const { return locations_; }
-    [[nodiscard]] std::filesystem::path data_file(const char* name) const {
-        return locations_.data_folder / name;
-    }
-
-  private:
-    QTemporaryDir folder_;
-    SettingsLocations locations_;
-};
-
-// Runs `act` on the next modal window to come up, from the event loop the window runs.
-void when_modal_opens(std::function<void(QWidget*)> act);
+// Runs `act` on the next modal window to come up, from the event loop the window runs. The
+// watch ends with it, or when the returned object is deleted.
+QObject* when_modal_opens(std::function<void(QWidget*)> act);
 // Presses a button of the dialog that is modal at that moment, by its number.
 void click_in_next_modal(int id);
 // Accepts the next message box and hands its text to `seen`.

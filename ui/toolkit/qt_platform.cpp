@@ -65,13 +65,14 @@ void QtPlatform::open_progress_window(std::int32_t caption_id, WindowId centre_o
         progress_owner_ = owner;
     }
     progress_ = std::make_unique<ProgressDialog>(caption_id);
-    progress_->move((around.left + around.right) / 2 - progress_->width() / 2,
-                    (around.top + around.bottom) / 2 - progress_->height() / 2);
+    progress_->winId();  // the frame is known once the window exists
     if (owner != nullptr) {
         // Kept above its owner without being its child, which would disable it too.
-        progress_->winId();
         progress_->windowHandle()->setTransientParent(owner->window()->windowHandle());
     }
+    const QSize size = progress_->frameGeometry().size();
+    progress_->move((around.left + around.right) / 2 - size.width() / 2,
+                    (around.top + around.bottom) / 2 - size.height() / 2);
     progress_->show();
 }
 

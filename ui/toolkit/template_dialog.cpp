@@ -86,7 +86,13 @@ TemplateDialog::TemplateDialog(const DialogTemplate& layout, QWidget* parent)
     build_controls();
 }
 
-TemplateDialog::~TemplateDialog() = default;
+TemplateDialog::~TemplateDialog() {
+    // Hiding the dialog on its way out still moves the focus; no handler may hear of it.
+    for (const Control& control : controls_) {
+        control.widget->disconnect(this);
+        control.widget->removeEventFilter(this);
+    }
+}
 
 void TemplateDialog::build_controls() {
     const DialogUnits units(font());

@@ -10,6 +10,7 @@
 #include "ui/data_saver.h"
 #include "ui/help.h"
 #include "ui/main_window_state.h"
+#include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/wait_cursor.h"
 #include "ui/windows/answer_format_dialog.h"
 #include "ui/windows/debug_dialog.h"
@@ -34,6 +35,7 @@ MainDialog::MainDialog(DataSaver& saver)
     : TemplateDialog(current_main_layout()), saver_(saver), controller_(*this, *this) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(program_icon());
     set_main_window(this);
     set_accelerators(main_accelerators);
     move(window_position.left, window_position.top);

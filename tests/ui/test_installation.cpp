@@ -1,0 +1,49 @@
+#include "tests/ui/test_installation.h"
+
+#include <fstream>
+
+#include "engine/engine_state.h"
+#include "solvers/input_error_status.h"
+#include "storage/expression_history.h"
+#include "storage/preferences.h"
+#include "ui/main_window_state.h"
+#include "units/unit_catalog.h"
+
+namespace numora::testing {
+
+TestInstallation::TestInstallation(const char* preferences) {
+    const std::filesystem::path root = folder_.path();
+    const std::filesystem::path install = root / "install";
+    locations_.machine_root = root / "machine";
+    locations_.user_root = root / "user";
+    locations_.data_folder = root / "data";
+    write_bytes(install / installed_program_name, "");
+    write_bytes(
+        locations_.machine_root / "SOFTWARE/Tovr/Numora21/Settings.key",
+        "Path = string \"" + install.string() + "\"\nPref = string \"" + preferences + "\"\n");
+    load();
+}
+
+void TestInstallation::load() const {
+    reset_engine_state();
+    reset_unit_catalog();
+    reset_preferences();
+    reset_stored_settings();
+    clear_expression_history();
+    reset_input_error_state();
+    reset_main_window_state();
+    LoadSettings(locations_);
+    BuildUnitCatalog();
+}
+
+std::string TestInstallation::user_preferences() const {
+    SettingsKey key;
+    std::string pref;
+    if (SettingsStore(locations_.user_root).open_key(settings_key_path, key) ==
+        SettingsResult::ok) {
+        (void)key.read_string("Pref", pref);
+    }
+    return pref;
+}
+
+}  // namespace numora::testing
