@@ -137,7 +137,7 @@ type_line() {
 close_program() {
     xdotool key Escape
     local status=0
-    timeout 30 tail --pid="$program_pid" -f /dev/null || fail "the program did not end after Esc"
+    timeout 30 tail -s 0.1 --pid="$program_pid" -f /dev/null || fail "the program did not end after Esc"
     wait "$program_pid" || status=$?
     program_pid=""
     [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with $status"; }
