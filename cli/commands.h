@@ -9,6 +9,7 @@ int run_units(int argc, char** argv);
 int run_convert(int argc, char** argv);
 int run_linear(int argc, char** argv);
 int run_nonlinear(int argc, char** argv);
+int run_base(int argc, char** argv);
 
 inline constexpr int exit_ok = 0;
 inline constexpr int exit_failure = 1;

@@ -18,7 +18,7 @@ struct Subcommand {
 constexpr Subcommand subcommands[] = {
     {"eval", numora::cli::run_eval},           {"units", numora::cli::run_units},
     {"convert", numora::cli::run_convert},     {"linear", numora::cli::run_linear},
-    {"nonlinear", numora::cli::run_nonlinear},
+    {"nonlinear", numora::cli::run_nonlinear}, {"base", numora::cli::run_base},
 };
 
 constexpr char usage_text[] =
@@ -49,6 +49,11 @@ constexpr char usage_text[] =
     "      Solve N equations 0 = f(unknowns) (2 to 6) from a nonlinear-system file (18 lines:\n"
     "      per row the equation, the unknown's name, its guess value), standard input when\n"
     "      FILE is absent. Prints \"name = value\" per unknown, or the error message.\n"
+    "  base [--json] FIELD TEXT\n"
+    "      Convert an unsigned 32-bit integer given in one FIELD (decimal, hexadecimal, octal\n"
+    "      or binary; dec, hex, oct, bin) into the others. Prints the four fields, a line\n"
+    "      each (\"decimal: ...\"), or with --json one object; a field that cannot hold the\n"
+    "      value shows VALUE TOO BIG, VALUE >= 0 or INPUT ERROR (exit status 1).\n"
     "\n"
     "Exit status: 0 success, 1 a computation failed, 2 usage error.\n";
 

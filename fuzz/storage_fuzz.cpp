@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes as one of the six data files, as a settings key file, or as a
 // preference string. Loading must stay inside every table, a save and reload must give back
-// what was loaded, and a settings file must read the same after being written back.
+// what was loaded, and a settings file must read the same after being written back. The bytes
+// also reach every reader as input that fails after them and as input that repeats them for
+// ever: each reader must end, report it and leave its defaults.
 
 #include <stdlib.h>
 
@@ -24,6 +26,8 @@
 #include "storage/preferences.h"
 #include "storage/settings_file_format.h"
 #include "storage/settings_store.h"
+#include "storage/system_files.h"
+#include "tests/storage/byte_sources.h"
 #include "units/unit_catalog.h"
 
 namespace numora {
@@ -39,8 +43,13 @@ namespace {
 // Never destroyed, so the exit handler that removes it can still read it.
 const std::filesystem::path& work_folder() {
     static const std::filesystem::path* const folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "numora-fuzz-XXXXXX").string();
+        // Memory, where it is at hand: a save flushes every file to the disk, which would
+        // otherwise cost most of the time of a run.
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "numora-fuzz-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             pattern.clear();
         }
@@ -151,7 +160,7 @@ void fuzz_data_file(int which, std::string_view bytes) {
     LoadDataFiles();
     check_tables();
     const Snapshot loaded = take_snapshot();
-    CHECK(write_data_files() == 6);
+    CHECK(write_data_files().ok());
 
     start_afresh();
     LoadDataFiles();
@@ -197,6 +206,115 @@ void fuzz_preferences(std::string_view bytes) {
     CHECK(text.size() == std::max(bytes.size(), preference_length));
 }
 
+bool linear_is_empty(const LinearSystemCells& cells) {
+    for (int row = 0; row < max_unknowns; ++row) {
+        for (int column = 0; column < max_unknowns; ++column) {
+            CHECK(cells.a[row][column][cell_text_capacity - 1] == '\0');
+            if (cells.a[row][column][0] != '\0') {
+                return false;
+            }
+        }
+        if (cells.b[row][0] != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool nonlinear_is_empty(const NonlinearSystemTexts& texts) {
+    for (const NonlinearSystemRow& row : texts.rows) {
+        if (row.equation[0] != '\0' || row.unknown_name[0] != '\0' || row.guess[0] != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs every reader on a fresh source from make(); `ends_badly` says that no reader may reach
+// the end of the input as the end of a valid file (the input fails or never ends).
+template <class MakeSource>
+void fuzz_readers(MakeSource make, bool ends_badly) {
+    start_afresh();
+    {
+        auto source = make();
+        const ReadResult read = read_variable_names_file(source, user_variables);
+        if (!read.ok()) {
+            for (const auto& name : user_variables.names) {
+                CHECK(name[0] == '\0');
+            }
+        }
+    }
+    {
+        auto source = make();
+        (void)read_variable_values_file(source, user_variables);
+    }
+    {
+        auto source = make();
+        if (!read_history_file(source).ok()) {
+            CHECK(expression_history.count == 0 && last_stored_expression[0] == '\0');
+        }
+    }
+    {
+        auto source = make();
+        UnitPreferences preferences;
+        if (read_unit_preferences_file(source, preferences)) {
+            apply_unit_preferences(preferences, unit_catalog, unit_selection);
+        }
+    }
+    check_tables();
+    {
+        auto source = make();
+        LinearSystemCells cells;
+        const SystemFileRead read = read_linear_system_file(source, cells);
+        CHECK(!ends_badly || !read.result.ok());
+        CHECK(read.result.ok() || linear_is_empty(cells));
+    }
+    {
+        auto source = make();
+        NonlinearSystemTexts texts;
+        const SystemFileRead read = read_nonlinear_system_file(source, texts);
+        CHECK(!ends_badly || !read.result.ok());
+        CHECK(read.result.ok() || nonlinear_is_empty(texts));
+    }
+    {
+        auto source = make();
+        std::string text = "before";
+        const ReadResult read = read_all(source, 1 << 16, text);
+        CHECK(!ends_badly || (!read.ok() && text.empty()));
+    }
+}
+
+// Once: each data file as a real file whose every read fails (EIO at offset 0).
+void load_files_that_fail_on_read() {
+    static const bool done = [] {
+        const std::filesystem::path folder = work_folder() / "failing";
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        data_files = data_file_paths_in(folder);
+        for (const auto* file : {&data_files.history, &data_files.variable_names,
+                                 &data_files.variable_values, &data_files.unit_preferences,
+                                 &data_files.linear_system, &data_files.nonlinear_system}) {
+            std::filesystem::create_symlink("/proc/self/mem", *file, ignored);
+        }
+        start_afresh();
+        LoadDataFiles();
+        check_tables();
+        CHECK(expression_history.count == 0 && linear_is_empty(linear_system_cells) &&
+              nonlinear_is_empty(nonlinear_system_texts));
+        return true;
+    }();
+    (void)done;
+}
+
+void fuzz_failing_input(std::string_view bytes) {
+    load_files_that_fail_on_read();
+    fuzz_readers([bytes] { return testing::FailingSource(bytes); }, true);
+}
+
+void fuzz_endless_input(std::string_view bytes) {
+    fuzz_readers([bytes] { return testing::EndlessSource(bytes); }, true);
+}
+
 }  // namespace
 }  // namespace numora
 
@@ -206,13 +324,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const int which = data[0] % 8;
+    const int which = data[0] % 10;
     if (which < 6) {
         fuzz_data_file(which, bytes);
     } else if (which == 6) {
         fuzz_settings_file(bytes);
-    } else {
+    } else if (which == 7) {
         fuzz_preferences(bytes);
+    } else if (which == 8) {
+        fuzz_failing_input(bytes);
+    } else {
+        fuzz_endless_input(bytes);
     }
     return 0;
 }

@@ -119,7 +119,7 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
         char typed[cell_text_capacity];
         const std::size_t length =
             fields.read_field(NonlinearField::unknown_name, row, typed, sizeof typed);
-        char(&name)[unknown_name_capacity] = nonlinear_system_texts.rows[row].unknown_name;
+        char name[unknown_name_capacity];
         if (length > max_name_length) {
             return s.fail(2);
         }
@@ -129,7 +129,9 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
         // The validation below stores the name; a rejected name must not leave a mix of old and
         // new characters behind.
         std::memcpy(name, typed, length + 1);
-        if (!validate_variable_name(typed, static_cast<int>(length), name)) {
+        const int valid = validate_variable_name(typed, static_cast<int>(length), name);
+        std::memcpy(nonlinear_system_texts.rows[row].unknown_name, name, sizeof name);
+        if (!valid) {
             return s.fail(5);
         }
         std::memcpy(iteration_names.names[row], name, unknown_name_capacity);

@@ -6,10 +6,11 @@ namespace numora {
 
 inline constexpr int unknown_name_capacity = 11;  // 10 characters and the terminator
 
-// The stored contents of the nonlinear-system window: six rows, the first n in use.
+// The stored contents of the nonlinear-system window: six rows, the first n in use. A name
+// holds a line of a file as it stands, so a Solve can refuse one of more than 10 characters.
 struct NonlinearSystemRow {
     char equation[cell_text_capacity] = {};
-    char unknown_name[unknown_name_capacity] = {};
+    char unknown_name[cell_text_capacity] = {};
     char guess[cell_text_capacity] = {};
 };
 

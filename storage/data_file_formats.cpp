@@ -1,6 +1,8 @@
 #include "storage/data_file_formats.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "storage/expression_history.h"
@@ -11,6 +13,13 @@ namespace numora {
 namespace {
 
 constexpr std::size_t name_length_limit = variable_name_capacity - 1;
+
+// The most bytes a reader takes from a valid file, each line at its longest with CR LF and
+// every binary byte a translated 0x0A.
+constexpr std::size_t names_file_limit = user_variable_slots * (name_length_limit + 2);
+constexpr std::size_t values_file_limit = 2 * (2 * user_variable_slots * sizeof(double));
+constexpr std::size_t unit_preferences_file_limit = 2 * (1 + 2 * unit_category_slots) * 4;
+constexpr std::size_t history_file_limit = history_capacity * (history_text_capacity - 1 + 2);
 
 bool is_letter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -73,8 +82,8 @@ bool is_valid_variable_name(const char* name) {
     return !same_name(name, "e") && !same_name(name, "pi");
 }
 
-void read_variable_names_file(std::istream& in, UserVariableTable& table) {
-    TranslatedReader reader(in);
+ReadResult read_variable_names_file(ByteSource& in, UserVariableTable& table) {
+    TranslatedReader reader(in, names_file_limit);
     for (auto& name : table.names) {
         char line[variable_name_capacity + 1];
         const LineRead read = read_line(reader, line, sizeof line);
@@ -83,6 +92,12 @@ void read_variable_names_file(std::istream& in, UserVariableTable& table) {
             std::memcpy(name, line, read.length + 1);
         }
     }
+    if (!reader.result().ok()) {
+        for (auto& name : table.names) {
+            name[0] = '\0';
+        }
+    }
+    return reader.result();
 }
 
 bool write_variable_names_file(std::ostream& out, const UserVariableTable& table) {
@@ -93,8 +108,8 @@ bool write_variable_names_file(std::ostream& out, const UserVariableTable& table
     return finish(out, writer);
 }
 
-void read_variable_values_file(std::istream& in, UserVariableTable& table) {
-    TranslatedReader reader(in);
+ReadResult read_variable_values_file(ByteSource& in, UserVariableTable& table) {
+    TranslatedReader reader(in, values_file_limit);
     bool more = true;
     for (double& part : table.real_parts) {
         part = 0.0;
@@ -104,6 +119,11 @@ void read_variable_values_file(std::istream& in, UserVariableTable& table) {
         part = 0.0;
         more = more && reader.read_double(part);
     }
+    if (!reader.result().ok()) {
+        std::fill(std::begin(table.real_parts), std::end(table.real_parts), 0.0);
+        std::fill(std::begin(table.imaginary_parts), std::end(table.imaginary_parts), 0.0);
+    }
+    return reader.result();
 }
 
 bool write_variable_values_file(std::ostream& out, const UserVariableTable& table) {
@@ -139,8 +159,8 @@ void settle_user_variables(UserVariableTable& table) {
     }
 }
 
-bool read_unit_preferences_file(std::istream& in, UnitPreferences& preferences) {
-    TranslatedReader reader(in);
+bool read_unit_preferences_file(ByteSource& in, UnitPreferences& preferences) {
+    TranslatedReader reader(in, unit_preferences_file_limit);
     UnitPreferences read;
     bool complete = reader.read_int32(read.category);
     for (std::int32_t& index : read.from) {
@@ -187,8 +207,8 @@ void apply_unit_preferences(const UnitPreferences& preferences, UnitCatalog& cat
     selection.to = catalog.categories[selection.category].toIndex;
 }
 
-void read_history_file(std::istream& in) {
-    TranslatedReader reader(in);
+ReadResult read_history_file(ByteSource& in) {
+    TranslatedReader reader(in, history_file_limit);
     clear_expression_history();
     char line[history_text_capacity];
     char last[history_text_capacity] = "";
@@ -199,7 +219,12 @@ void read_history_file(std::istream& in) {
         insert_history_entry(line);
         std::memcpy(last, line, sizeof line);
     }
+    if (!reader.result().ok()) {
+        clear_expression_history();
+        return reader.result();
+    }
     copy_without_whitespace(last, last_stored_expression);
+    return reader.result();
 }
 
 bool write_history_file(std::ostream& out) {

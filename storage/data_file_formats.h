@@ -1,28 +1,30 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <ostream>
 
 #include "engine/user_variables.h"
+#include "storage/byte_source.h"
 #include "units/unit_catalog.h"
 
 namespace numora {
 
-// The formats of the history, variable and unit-preference files, on streams opened in binary
-// mode (the linear- and nonlinear-system files are in system_files.h). Every byte passes the
-// CR LF translation of line_end_translation.h, the binary files' too. Readers never fail: what
-// a file does not supply, or supplies in a form that does not fit, takes its default.
+// The formats of the history, variable and unit-preference files (the linear- and
+// nonlinear-system files are in system_files.h). Readers take a byte source, writers a stream
+// opened in binary mode. Every byte passes the CR LF translation of line_end_translation.h,
+// the binary files' too. What a file does not supply, or supplies in a form that does not fit,
+// takes its default; a read that fails, or a file with more bytes than the reader could need
+// from a valid one, gives the defaults of a missing file and returns read_error or too_long.
 
 // "Numora.uvn": line k is the name of variable slot k, an empty line for a free slot. Sets all
 // 20 names: a missing line, a name longer than 10 characters or one that is not a valid
 // variable name gives an empty name. Values are left alone.
-void read_variable_names_file(std::istream& in, UserVariableTable& table);
+ReadResult read_variable_names_file(ByteSource& in, UserVariableTable& table);
 [[nodiscard]] bool write_variable_names_file(std::ostream& out, const UserVariableTable& table);
 
 // "Numora.uvv": 20 real parts, then 20 imaginary parts, little-endian doubles. Sets all 40
 // parts; whatever the file does not supply in whole doubles is 0.
-void read_variable_values_file(std::istream& in, UserVariableTable& table);
+ReadResult read_variable_values_file(ByteSource& in, UserVariableTable& table);
 [[nodiscard]] bool write_variable_values_file(std::ostream& out, const UserVariableTable& table);
 
 // After both variable files are read: a free slot gets the value 0, the variables close up
@@ -42,8 +44,8 @@ struct UnitPreferences {
     std::int32_t to[unit_category_slots] = {};
 };
 
-// True only when all 71 integers were there; a file short by even one byte is not used.
-[[nodiscard]] bool read_unit_preferences_file(std::istream& in, UnitPreferences& preferences);
+// True only when all 71 integers could be read; a file short by even one byte is not used.
+[[nodiscard]] bool read_unit_preferences_file(ByteSource& in, UnitPreferences& preferences);
 
 // The current category, then fromIndex and toIndex of slots 0 to 34 (32 to 34 written as 0).
 [[nodiscard]] bool write_unit_preferences_file(std::ostream& out, const UnitCatalog& catalog,
@@ -59,7 +61,7 @@ void apply_unit_preferences(const UnitPreferences& preferences, UnitCatalog& cat
 // "Numora.inp": one expression per line, oldest first. Empties the history, then inserts each
 // line at position 0, stopping after the 201st; LastStoredExpression becomes the last line read
 // without its whitespace (empty when there was none).
-void read_history_file(std::istream& in);
+ReadResult read_history_file(ByteSource& in);
 // Writes the entries from the oldest to the newest.
 [[nodiscard]] bool write_history_file(std::ostream& out);
 

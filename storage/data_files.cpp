@@ -1,14 +1,15 @@
 #include "storage/data_files.h"
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "engine/user_variables.h"
 #include "solvers/linear_system_cells.h"
 #include "solvers/nonlinear_system_texts.h"
 #include "storage/data_file_formats.h"
-#include "storage/file_replacement.h"
+#include "storage/input_file.h"
 #include "storage/stored_settings.h"
 #include "storage/system_files.h"
 #include "units/unit_catalog.h"
@@ -19,47 +20,47 @@ DataFilePaths data_files;
 
 namespace {
 
-// Only a plain file counts: a device or pipe put in the data folder would never end.
-std::ifstream open_for_reading(const std::filesystem::path& path) {
-    std::ifstream in;
-    std::error_code error;
-    if (!path.empty() && std::filesystem::is_regular_file(path, error)) {
-        in.open(path, std::ios::binary | std::ios::in);
-    }
+// A file that is missing, not a plain file (a device or pipe would never end) or fails to
+// open reads as empty, so its reader leaves the defaults.
+InputFile open_for_reading(const std::filesystem::path& path) {
+    InputFile in;
+    (void)in.open(path);
     return in;
 }
 
+// Has the format write the file's bytes to memory, then replaces the file with them.
 template <class Write>
-bool replace(const std::filesystem::path& path, Write write) {
-    if (path.empty()) {
-        return false;
+WriteResult replace(const std::filesystem::path& path, Write write) {
+    std::ostringstream out(std::ios::binary | std::ios::out);
+    if (!write(out)) {
+        return {EIO, path};
     }
-    FileReplacement replacement(path);
-    if (!replacement.is_open()) {
-        return false;
-    }
-    return write(replacement.stream()) && replacement.commit();
+    return replace_file(path, out.view());
 }
 
 // Every opening of the window starts on category "None"; only a complete file moves it.
 void load_unit_preferences(const std::filesystem::path& path) {
     unit_selection = UnitSelection{};
-    std::ifstream in = open_for_reading(path);
+    InputFile in = open_for_reading(path);
     UnitPreferences preferences;
-    if (in.is_open() && read_unit_preferences_file(in, preferences)) {
+    if (read_unit_preferences_file(in, preferences)) {
         apply_unit_preferences(preferences, unit_catalog, unit_selection);
     }
 }
 
 void load_user_variables(const DataFilePaths& paths) {
     clear_user_variables();
-    if (std::ifstream names = open_for_reading(paths.variable_names); names.is_open()) {
-        read_variable_names_file(names, user_variables);
-    }
-    if (std::ifstream values = open_for_reading(paths.variable_values); values.is_open()) {
-        read_variable_values_file(values, user_variables);
-    }
+    InputFile names = open_for_reading(paths.variable_names);
+    (void)read_variable_names_file(names, user_variables);
+    InputFile values = open_for_reading(paths.variable_values);
+    (void)read_variable_values_file(values, user_variables);
     settle_user_variables(user_variables);
+}
+
+WriteResult create_folder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return {error.value(), folder};
 }
 
 }  // namespace
@@ -96,47 +97,55 @@ void LoadDataFiles() {
     load_unit_preferences(paths.unit_preferences);
     load_user_variables(paths);
 
-    std::ifstream history = open_for_reading(paths.history);
-    read_history_file(history);
+    InputFile history = open_for_reading(paths.history);
+    (void)read_history_file(history);
 
-    std::ifstream linear = open_for_reading(paths.linear_system);
-    read_linear_system_file(linear, linear_system_cells);
+    InputFile linear = open_for_reading(paths.linear_system);
+    (void)read_linear_system_file(linear, linear_system_cells);
 
-    std::ifstream nonlinear = open_for_reading(paths.nonlinear_system);
-    read_nonlinear_system_file(nonlinear, nonlinear_system_texts);
+    InputFile nonlinear = open_for_reading(paths.nonlinear_system);
+    (void)read_nonlinear_system_file(nonlinear, nonlinear_system_texts);
 }
 
-int write_data_files() {
+DataFilesSaveResult write_data_files() {
     const DataFilePaths& paths = data_files;
+    DataFilesSaveResult saved;
+    const auto note = [&saved](const WriteResult& result) {
+        if (result.ok()) {
+            ++saved.written;
+        } else if (saved.failure.ok()) {
+            saved.failure = result;
+        }
+    };
     if (paths.folder.empty()) {
-        return 0;
+        saved.failure = {ENOENT, {}};
+        return saved;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(paths.folder, ignored);
-
-    int written = 0;
-    written += replace(paths.variable_names, [](std::ostream& out) {
-        return write_variable_names_file(out, user_variables);
-    });
-    written += replace(paths.variable_values, [](std::ostream& out) {
+    if (const WriteResult folder = create_folder(paths.folder); !folder.ok()) {
+        note(folder);
+    }
+    note(replace(paths.variable_names,
+                 [](std::ostream& out) { return write_variable_names_file(out, user_variables); }));
+    note(replace(paths.variable_values, [](std::ostream& out) {
         return write_variable_values_file(out, user_variables);
-    });
-    written += replace(paths.history, [](std::ostream& out) { return write_history_file(out); });
-    written += replace(paths.unit_preferences, [](std::ostream& out) {
+    }));
+    note(replace(paths.history, [](std::ostream& out) { return write_history_file(out); }));
+    note(replace(paths.unit_preferences, [](std::ostream& out) {
         return write_unit_preferences_file(out, unit_catalog, unit_selection);
-    });
-    written += replace(paths.linear_system, [](std::ostream& out) {
+    }));
+    note(replace(paths.linear_system, [](std::ostream& out) {
         return write_linear_system_file(out, linear_system_cells);
-    });
-    written += replace(paths.nonlinear_system, [](std::ostream& out) {
+    }));
+    note(replace(paths.nonlinear_system, [](std::ostream& out) {
         return write_nonlinear_system_file(out, nonlinear_system_texts);
-    });
-    return written;
+    }));
+    return saved;
 }
 
-void SaveDataFiles(const ScreenRect& main_window) {
-    write_data_files();
+DataFilesSaveResult SaveDataFiles(const ScreenRect& main_window) {
+    const DataFilesSaveResult saved = write_data_files();
     SavePreferences(main_window);
+    return saved;
 }
 
 }  // namespace numora

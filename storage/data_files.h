@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/platform.h"
+#include "storage/file_replacement.h"
 
 namespace numora {
 
@@ -31,18 +32,32 @@ extern DataFilePaths data_files;
 // Reads the six files into their owners, in this order: unit preferences (UnitSelection, set
 // to category 0 first, and the catalog's remembered units), variable names and values
 // (UserVariableTable, emptied first), history (with LastStoredExpression), linear system, nonlinear
-// system. A file that cannot be opened, or brings values that do not fit, leaves the defaults in
-// place; nothing is reported.
+// system. A file that cannot be opened or read, is not a regular file, or brings values that do
+// not fit, leaves the defaults in place; nothing is reported.
 void LoadDataFiles();
 
+inline constexpr int data_file_count = 6;
+
+// What a save of the six files did: how many were written and, when one or more failed, the
+// first failure: the file or folder and the errno (failure.reason() is the system's text for
+// it, such as "Read-only file system"). With no data folder (neither XDG_DATA_HOME nor HOME
+// set) nothing is written and the failure is ENOENT with an empty path.
+struct DataFilesSaveResult {
+    int written = 0;
+    WriteResult failure;
+
+    [[nodiscard]] bool ok() const { return written == data_file_count; }
+};
+
 // Writes the six files, in this order: variable names, variable values, history, unit
-// preferences, linear system, nonlinear system. Each goes to a temporary file renamed over the
-// old one; a file that cannot be written keeps its old contents, the others are still written,
-// and nothing is reported. Returns the number of files written (6 when all were).
-int write_data_files();
+// preferences, linear system, nonlinear system, creating the data folder when it is missing.
+// Each replaces its file as a whole (file_replacement.h); a file that cannot be written keeps
+// its old contents and the others are still written.
+DataFilesSaveResult write_data_files();
 
 // What the main window does when it closes: write_data_files, then SavePreferences with the
-// window's current screen rectangle.
-void SaveDataFiles(const ScreenRect& main_window);
+// window's current screen rectangle. Returns what write_data_files did, for the caller to tell
+// the user.
+DataFilesSaveResult SaveDataFiles(const ScreenRect& main_window);
 
 }  // namespace numora

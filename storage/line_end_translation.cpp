@@ -25,23 +25,50 @@ void to_little_endian(std::uint64_t bits, unsigned char* bytes, std::size_t coun
 
 }  // namespace
 
+bool TranslatedReader::fill() {
+    if (ended_) {
+        return false;
+    }
+    const SourceRead got = source_.read(buffer_, sizeof buffer_);
+    if (got.error_number != 0) {
+        result_ = {ReadStatus::read_error, got.error_number};
+    }
+    if (got.count == 0) {
+        ended_ = true;
+        return false;
+    }
+    start_ = 0;
+    end_ = got.count;
+    return true;
+}
+
+int TranslatedReader::peek() {
+    if (start_ == end_ && !fill()) {
+        return -1;
+    }
+    if (taken_ == byte_limit_) {
+        // There is a byte past the limit: no valid file of this kind gets here.
+        result_ = {ReadStatus::too_long, 0};
+        ended_ = true;
+        start_ = end_;
+        return -1;
+    }
+    return buffer_[start_];
+}
+
+int TranslatedReader::take() {
+    const int byte = peek();
+    if (byte >= 0) {
+        ++start_;
+        ++taken_;
+    }
+    return byte;
+}
+
 int TranslatedReader::next() {
-    if (buffer_ == nullptr) {
-        return -1;
-    }
-    using traits = std::streambuf::traits_type;
-    const traits::int_type got = buffer_->sbumpc();
-    if (traits::eq_int_type(got, traits::eof())) {
-        return -1;
-    }
-    const int byte = static_cast<unsigned char>(traits::to_char_type(got));
-    if (byte == carriage_return) {
-        const traits::int_type following = buffer_->sgetc();
-        if (!traits::eq_int_type(following, traits::eof()) &&
-            static_cast<unsigned char>(traits::to_char_type(following)) == line_feed) {
-            buffer_->sbumpc();
-            return line_feed;
-        }
+    const int byte = take();
+    if (byte == carriage_return && peek() == line_feed) {
+        return take();
     }
     return byte;
 }
@@ -77,7 +104,8 @@ bool TranslatedReader::read_int32(std::int32_t& value) {
     return true;
 }
 
-LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity) {
+LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity,
+                   LoneCarriageReturn lone_cr) {
     LineRead line;
     out[0] = '\0';
     int byte = reader.next();
@@ -85,7 +113,8 @@ LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity) {
         return line;
     }
     line.found = true;
-    for (; byte >= 0 && byte != line_feed; byte = reader.next()) {
+    const int also_ending = lone_cr == LoneCarriageReturn::ends_line ? carriage_return : line_feed;
+    for (; byte >= 0 && byte != line_feed && byte != also_ending; byte = reader.next()) {
         if (line.length + 1 < capacity) {
             out[line.length++] = static_cast<char>(byte);
         } else {

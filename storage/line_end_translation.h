@@ -2,28 +2,48 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <istream>
 #include <ostream>
+
+#include "storage/byte_source.h"
 
 namespace numora {
 
 // The data files pass through one translation, binary ones too: a 0x0A byte is stored as
 // 0x0D 0x0A, and the pair reads back as 0x0A. No other byte is special (0x1A ends nothing).
-// Streams given to these classes must be opened in binary mode.
+// Streams given to the writer must be opened in binary mode.
 
 class TranslatedReader {
   public:
-    explicit TranslatedReader(std::istream& in) : buffer_(in.rdbuf()) {}
+    // Takes at most byte_limit bytes of the source, as they are on disk. A source with more is
+    // too long: the reader ends there and result() says so.
+    TranslatedReader(ByteSource& source, std::size_t byte_limit)
+        : source_(source), byte_limit_(byte_limit) {}
 
-    // The next byte, with CR LF read as LF; -1 at the end of the file.
+    // The next byte, with CR LF read as LF; -1 at the end of the file, after a failed read and
+    // at the byte limit.
     [[nodiscard]] int next();
     // Fills out with count bytes; false when the file ends first (what was there is consumed).
     [[nodiscard]] bool read_bytes(unsigned char* out, std::size_t count);
     [[nodiscard]] bool read_double(double& value);
     [[nodiscard]] bool read_int32(std::int32_t& value);
 
+    // ok, too_long or read_error, as far as the bytes taken so far tell.
+    [[nodiscard]] ReadResult result() const { return result_; }
+
   private:
-    std::streambuf* buffer_;
+    // The next byte on disk, or -1; peek leaves it to be taken again.
+    int take();
+    int peek();
+    bool fill();
+
+    ByteSource& source_;
+    std::size_t byte_limit_;
+    std::size_t taken_ = 0;  // bytes of the source handed out so far
+    ReadResult result_;
+    bool ended_ = false;
+    unsigned char buffer_[4096];
+    std::size_t start_ = 0;
+    std::size_t end_ = 0;
 };
 
 // What one line read gave: nothing (the file had no more bytes), or a text of `length` bytes
@@ -34,10 +54,15 @@ struct LineRead {
     std::size_t length = 0;
 };
 
-// Reads up to the next LF or the end of the file. Keeps at most capacity - 1 bytes in out,
-// terminated, and drops the rest of an overlong line, so the following lines keep their places.
-// The LF itself is removed. With no bytes left, out is set to empty.
-LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity);
+// Whether a CR that is not followed by LF is text, as in the data files, or ends the line, as
+// in the system files that people also write by hand.
+enum class LoneCarriageReturn { is_text, ends_line };
+
+// Reads up to the next line end or the end of the file. Keeps at most capacity - 1 bytes in
+// out, terminated, and skips the rest of an overlong line without keeping it, so the following
+// lines keep their places. The line end is removed. With no bytes left, out is set to empty.
+LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity,
+                   LoneCarriageReturn lone_cr = LoneCarriageReturn::is_text);
 
 class TranslatingWriter {
   public:

@@ -207,6 +207,10 @@ bool same_value_name(std::string_view a, std::string_view b) {
 
 std::vector<SettingsEntry> parse_settings_text(std::string_view text) {
     std::vector<SettingsEntry> entries;
+    // Some editors begin a UTF-8 file with a byte-order mark; it is no part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);

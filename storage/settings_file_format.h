@@ -18,7 +18,7 @@ struct SettingsEntry {
 };
 
 // Every line with a valid name and '=' becomes an entry, in file order; other lines are left
-// out. CRs at the ends of a line are ignored.
+// out. CRs at the ends of a line, and a UTF-8 byte-order mark before the first, are ignored.
 [[nodiscard]] std::vector<SettingsEntry> parse_settings_text(std::string_view text);
 
 // The file text for the entries, each on a line of its own after a comment line.

@@ -1,35 +1,31 @@
 #include "storage/settings_store.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
+#include "storage/file_lock.h"
 #include "storage/file_replacement.h"
+#include "storage/input_file.h"
 #include "storage/settings_file_format.h"
 
 namespace numora {
 namespace {
 
-constexpr std::uintmax_t key_file_size_limit = 1 << 20;
+constexpr std::size_t key_file_size_limit = 1 << 20;
 
 using Entries = std::vector<SettingsEntry>;
 
 SettingsResult load_entries(const std::filesystem::path& file, Entries& entries) {
-    std::error_code error;
-    if (file.empty() || !std::filesystem::is_regular_file(file, error)) {
+    InputFile in;
+    const ReadResult opened = in.open(file);
+    const bool missing = opened.status == ReadStatus::cannot_open &&
+                         (opened.error_number == ENOENT || opened.error_number == ENOTDIR);
+    if (missing || opened.status == ReadStatus::not_regular_file) {
         return SettingsResult::not_found;
     }
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > key_file_size_limit) {
-        return SettingsResult::failed;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) {
-        return SettingsResult::failed;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::string text;
+    if (!opened.ok() || !read_all(in, key_file_size_limit, text).ok()) {
         return SettingsResult::failed;
     }
     entries = parse_settings_text(text);
@@ -37,13 +33,16 @@ SettingsResult load_entries(const std::filesystem::path& file, Entries& entries)
 }
 
 SettingsResult store_entries(const std::filesystem::path& file, const Entries& entries) {
-    FileReplacement replacement(file);
-    if (!replacement.is_open()) {
-        return SettingsResult::failed;
-    }
-    const std::string text = format_settings_text(entries);
-    replacement.stream().write(text.data(), static_cast<std::streamsize>(text.size()));
-    return replacement.commit() ? SettingsResult::ok : SettingsResult::failed;
+    return replace_file(file, format_settings_text(entries)).ok() ? SettingsResult::ok
+                                                                  : SettingsResult::failed;
+}
+
+// Held by every read-modify-write of a key, so that two writers do not lose each other's
+// values. The lock file sits beside the key's; no key part can end in ".key.lock".
+FileLock lock_key(const std::filesystem::path& file) {
+    std::filesystem::path lock_file = file;
+    lock_file += ".lock";
+    return FileLock(lock_file);
 }
 
 const SettingsEntry* find_entry(const Entries& entries, std::string_view name) {
@@ -76,26 +75,46 @@ SettingsResult read_entry(const std::filesystem::path& file, std::string_view na
     return SettingsResult::ok;
 }
 
-// Replaces every entry of that name by the given one, in the place of the first.
-SettingsResult put_entry(const std::filesystem::path& file, SettingsEntry entry) {
+// Reads the key's values, lets change alter them, and stores them, all under the key's lock.
+// change returns ok to have them stored.
+template <class Change>
+SettingsResult update_entries(const std::filesystem::path& file, Change change) {
+    if (file.empty()) {
+        return SettingsResult::not_found;
+    }
+    const FileLock lock = lock_key(file);
+    if (lock.error_number() != 0) {
+        return SettingsResult::failed;
+    }
     Entries entries;
     if (const SettingsResult loaded = load_entries(file, entries); loaded != SettingsResult::ok) {
         return loaded;
     }
-    Entries updated;
-    bool placed = false;
-    for (SettingsEntry& old : entries) {
-        if (!same_value_name(old.name, entry.name)) {
-            updated.push_back(std::move(old));
-        } else if (!placed) {
-            updated.push_back(entry);
-            placed = true;
+    if (const SettingsResult changed = change(entries); changed != SettingsResult::ok) {
+        return changed;
+    }
+    return store_entries(file, entries);
+}
+
+// Replaces every entry of that name by the given one, in the place of the first.
+SettingsResult put_entry(const std::filesystem::path& file, SettingsEntry entry) {
+    return update_entries(file, [&entry](Entries& entries) {
+        Entries updated;
+        bool placed = false;
+        for (SettingsEntry& old : entries) {
+            if (!same_value_name(old.name, entry.name)) {
+                updated.push_back(std::move(old));
+            } else if (!placed) {
+                updated.push_back(entry);
+                placed = true;
+            }
         }
-    }
-    if (!placed) {
-        updated.push_back(std::move(entry));
-    }
-    return store_entries(file, updated);
+        if (!placed) {
+            updated.push_back(std::move(entry));
+        }
+        entries = std::move(updated);
+        return SettingsResult::ok;
+    });
 }
 
 }  // namespace
@@ -150,17 +169,11 @@ SettingsResult SettingsKey::delete_value(std::string_view name) {
     if (!is_valid_value_name(name)) {
         return SettingsResult::bad_name;
     }
-    Entries entries;
-    if (const SettingsResult loaded = load_entries(file_, entries); loaded != SettingsResult::ok) {
-        return loaded;
-    }
-    const std::size_t before = entries.size();
-    std::erase_if(entries,
-                  [name](const SettingsEntry& e) { return same_value_name(e.name, name); });
-    if (entries.size() == before) {
-        return SettingsResult::not_found;
-    }
-    return store_entries(file_, entries);
+    return update_entries(file_, [name](Entries& entries) {
+        const std::size_t removed = std::erase_if(
+            entries, [name](const SettingsEntry& e) { return same_value_name(e.name, name); });
+        return removed == 0 ? SettingsResult::not_found : SettingsResult::ok;
+    });
 }
 
 SettingsResult SettingsKey::flush() const {
@@ -216,10 +229,20 @@ SettingsResult SettingsStore::create_key(std::string_view key_path, SettingsKey&
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         std::filesystem::create_directories(file.parent_path(), error);
-        if (error || store_entries(file, {}) != SettingsResult::ok) {
+        if (error) {
             return SettingsResult::failed;
         }
-        created = true;
+        // Looked at again under the lock: another process may have created it meanwhile.
+        const FileLock lock = lock_key(file);
+        if (lock.error_number() != 0) {
+            return SettingsResult::failed;
+        }
+        if (!std::filesystem::is_regular_file(file, error)) {
+            if (store_entries(file, {}) != SettingsResult::ok) {
+                return SettingsResult::failed;
+            }
+            created = true;
+        }
     }
     key = SettingsKey(std::move(file));
     return SettingsResult::ok;

@@ -23,11 +23,14 @@ namespace numora {
 // are comments. A line whose value is neither form is kept as it is and reads as a wrong type;
 // a line without a valid name and '=' is dropped at the next write.
 //
-// Every write replaces the key's file as a whole: a temporary file, flushed and renamed over
-// the old one. Key parts are 1 to 255 letters, digits, '_', '-', '.' and blanks, not beginning
-// with '.' or a blank and not containing ".key"; value names are 1 to 255 printable characters
-// without blanks, '=', '"', '#' or '\'. Anything else is refused as a bad name, so nothing a key
-// path or a value holds can reach outside the root. No function throws.
+// Every write replaces the key's file as a whole (file_replacement.h), so a reader sees the
+// old values or the new, and holds an advisory lock on "<last part>.key.lock" beside it while
+// it reads, changes and writes the values, so that writers in other processes lose none of
+// them. A key file that begins with a UTF-8 byte-order mark reads as without it. Key parts are 1 to
+// 255 letters, digits, '_', '-', '.' and blanks, not beginning with '.' or a blank and not
+// containing ".key"; value names are 1 to 255 printable characters without blanks, '=', '"', '#' or
+// '\'. Anything else is refused as a bad name, so nothing a key path or a value holds can reach
+// outside the root. No function throws.
 
 enum class SettingsResult {
     ok,

@@ -5,30 +5,78 @@
 namespace numora {
 namespace {
 
-// Names are read through a buffer with room for one character more than a name may have, so
-// an overlong one is recognised and refused instead of being cut to something else.
-void read_unknown_name(TranslatedReader& reader, char (&name)[unknown_name_capacity]) {
-    char line[unknown_name_capacity + 1];
-    const LineRead read = read_line(reader, line, sizeof line);
-    name[0] = '\0';
-    if (read.cut || read.length >= unknown_name_capacity) {
-        return;
+// Reads the lines of one file in order, noting the first that had to be cut.
+class SystemFileLines {
+  public:
+    SystemFileLines(ByteSource& in, int lines)
+        : reader_(in, static_cast<std::size_t>(lines) * system_file_line_bytes) {}
+
+    void next(char (&text)[cell_text_capacity]) {
+        if (read_line(reader_, text, sizeof text, LoneCarriageReturn::ends_line).cut &&
+            read_.first_cut_line < 0) {
+            read_.first_cut_line = line_;
+        }
+        ++line_;
     }
-    for (std::size_t i = 0; i <= read.length; ++i) {
-        name[i] = line[i];
+
+    // After the last line only line ends may follow; anything else is a line too many.
+    [[nodiscard]] SystemFileRead finish() {
+        int byte = reader_.next();
+        while (byte == '\n' || byte == '\r') {
+            byte = reader_.next();
+        }
+        read_.result = reader_.result();
+        if (byte >= 0) {
+            read_.result = {ReadStatus::too_long, 0};
+        }
+        return read_;
     }
-}
+
+  private:
+    TranslatedReader reader_;
+    SystemFileRead read_;
+    int line_ = 0;
+};
 
 }  // namespace
 
-void read_linear_system_file(std::istream& in, LinearSystemCells& cells) {
-    TranslatedReader reader(in);
+SystemFileRead read_linear_system_file(ByteSource& in, LinearSystemCells& cells) {
+    SystemFileLines lines(in, linear_system_file_lines);
     for (int row = 0; row < max_unknowns; ++row) {
-        for (int column = 0; column < max_unknowns; ++column) {
-            read_line(reader, cells.a[row][column], cell_text_capacity);
+        for (auto& cell : cells.a[row]) {
+            lines.next(cell);
         }
-        read_line(reader, cells.b[row], cell_text_capacity);
+        lines.next(cells.b[row]);
     }
+    const SystemFileRead read = lines.finish();
+    if (!read.result.ok()) {
+        cells = LinearSystemCells{};
+    }
+    return read;
+}
+
+SystemFileRead read_nonlinear_system_file(ByteSource& in, NonlinearSystemTexts& texts) {
+    SystemFileLines lines(in, nonlinear_system_file_lines);
+    for (NonlinearSystemRow& row : texts.rows) {
+        lines.next(row.equation);
+        lines.next(row.unknown_name);
+        lines.next(row.guess);
+    }
+    const SystemFileRead read = lines.finish();
+    if (!read.result.ok()) {
+        texts = NonlinearSystemTexts{};
+    }
+    return read;
+}
+
+void read_linear_system_file(std::istream& in, LinearSystemCells& cells) {
+    StreamSource source(in);
+    (void)read_linear_system_file(source, cells);
+}
+
+void read_nonlinear_system_file(std::istream& in, NonlinearSystemTexts& texts) {
+    StreamSource source(in);
+    (void)read_nonlinear_system_file(source, texts);
 }
 
 bool write_linear_system_file(std::ostream& out, const LinearSystemCells& cells) {
@@ -43,20 +91,11 @@ bool write_linear_system_file(std::ostream& out, const LinearSystemCells& cells)
     return writer.ok();
 }
 
-void read_nonlinear_system_file(std::istream& in, NonlinearSystemTexts& texts) {
-    TranslatedReader reader(in);
-    for (NonlinearSystemRow& row : texts.rows) {
-        read_line(reader, row.equation, cell_text_capacity);
-        read_unknown_name(reader, row.unknown_name);
-        read_line(reader, row.guess, cell_text_capacity);
-    }
-}
-
 bool write_nonlinear_system_file(std::ostream& out, const NonlinearSystemTexts& texts) {
     TranslatingWriter writer(out);
     for (const NonlinearSystemRow& row : texts.rows) {
         writer.write_line(row.equation, cell_text_capacity - 1);
-        writer.write_line(row.unknown_name, unknown_name_capacity - 1);
+        writer.write_line(row.unknown_name, cell_text_capacity - 1);
         writer.write_line(row.guess, cell_text_capacity - 1);
     }
     out.flush();

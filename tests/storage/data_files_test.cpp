@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -14,7 +15,7 @@
 #include "solvers/nonlinear_system_texts.h"
 #include "storage/data_file_formats.h"
 #include "storage/expression_history.h"
-#include "storage/file_replacement.h"
+#include "tests/storage/byte_sources.h"
 #include "tests/storage/storage_test_support.h"
 #include "units/catalog_table.h"
 #include "units/unit_catalog.h"
@@ -149,7 +150,7 @@ TEST_F(DataFilesTest, EveryOpeningStartsOnCategoryNoneUnlessAFileSaysOtherwise) 
 
 TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
     fill_everything();
-    ASSERT_EQ(write_data_files(), 6);
+    ASSERT_TRUE(write_data_files().ok());
 
     std::string names = "x\nSpeed_2\n";
     for (int slot = 2; slot < user_variable_slots; ++slot) {
@@ -211,7 +212,7 @@ TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
     EXPECT_STREQ(nonlinear_system_texts.rows[1].guess, "0.5");
 
     // A second round gives the same bytes.
-    ASSERT_EQ(write_data_files(), 6);
+    ASSERT_TRUE(write_data_files().ok());
     EXPECT_EQ(read_bytes(data_files.variable_values), values_on_disk);
     EXPECT_EQ(read_bytes(data_files.linear_system), linear);
     EXPECT_EQ(read_bytes(data_files.nonlinear_system), nonlinear);
@@ -246,7 +247,7 @@ TEST_F(DataFilesTest, HistoryLoadsTheFirst201LinesWithThe201stOnTop) {
     EXPECT_STREQ(expression_history.entries[200], "e1");
     EXPECT_STREQ(last_stored_expression, "e201");
 
-    ASSERT_EQ(write_data_files(), 6);
+    ASSERT_TRUE(write_data_files().ok());
     const std::string written = read_bytes(data_files.history);
     EXPECT_EQ(written, file.substr(0, file.find("e202")));
 }
@@ -352,9 +353,9 @@ TEST(VariableValuesFile, ValuesHoldingCarriageReturnsAndLineFeedsReadBackUnchang
     }
     std::ostringstream out;
     ASSERT_TRUE(write_variable_values_file(out, table));
-    std::istringstream in(out.str());
+    MemorySource in(out.view());
     UserVariableTable read;
-    read_variable_values_file(in, read);
+    ASSERT_TRUE(read_variable_values_file(in, read).ok());
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(read.real_parts[i]), patterns[i]) << i;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(read.imaginary_parts[19 - i]), patterns[i]) << i;
@@ -374,52 +375,125 @@ TEST_F(DataFilesTest, ShortValuesFileSuppliesWholeDoublesOnly) {
     EXPECT_EQ(user_variables.imaginary_parts[0], 0.0);
 }
 
-TEST_F(DataFilesTest, AFileThatCannotBeWrittenKeepsItsOldContentsAndTheOthersAreWritten) {
+TEST_F(DataFilesTest, AFileThatCannotBeWrittenKeepsItsOldContentsTheOthersAreWrittenAndItIsNamed) {
     write_bytes(data_files.history, "old\r\n");
-    std::filesystem::create_directories(data_files.variable_values);  // a folder in the way
+    std::filesystem::create_directories(data_files.variable_values / "in the way");
     fill_everything();
-    EXPECT_EQ(write_data_files(), 5);
+    const DataFilesSaveResult saved = write_data_files();
+    EXPECT_FALSE(saved.ok());
+    EXPECT_EQ(saved.written, 5);
+    EXPECT_EQ(saved.failure.path, data_files.variable_values);
+    EXPECT_EQ(saved.failure.error_number, EISDIR);
+    EXPECT_EQ(saved.failure.reason(), "Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(data_files.variable_values));
     EXPECT_EQ(read_bytes(data_files.history), "1 + 2\r\nx=5\r\n");
     EXPECT_TRUE(std::filesystem::exists(data_files.nonlinear_system));
-    EXPECT_FALSE(std::filesystem::exists(data_files.variable_values.string() + ".tmp"));
+    EXPECT_TRUE(testing::temporary_files(data_files.folder).empty());
 }
 
-TEST_F(DataFilesTest, ASaveCutShortLeavesTheEarlierFileIntact) {
-    const std::filesystem::path file = folder_.path() / "Numora.inp";
-    write_bytes(file, "earlier\r\n");
-    {
-        FileReplacement replacement(file);
-        ASSERT_TRUE(replacement.is_open());
-        replacement.stream() << "half of the new";
-        // Going out of scope without commit() is what a failed write does.
-    }
-    EXPECT_EQ(read_bytes(file), "earlier\r\n");
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
-
-    FileReplacement replacement(file);
-    replacement.stream() << "new\r\n";
-    ASSERT_TRUE(replacement.commit());
-    EXPECT_EQ(read_bytes(file), "new\r\n");
-}
-
-TEST_F(DataFilesTest, ADiskThatFillsUpDuringASaveLeavesTheEarlierFiles) {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full";
-    }
+TEST_F(DataFilesTest, ADiskThatFillsUpDuringASaveLeavesTheEarlierFilesAndSaysSo) {
     fill_everything();
-    ASSERT_EQ(write_data_files(), 6);
+    ASSERT_TRUE(write_data_files().ok());
     const std::string history = read_bytes(data_files.history);
     const std::string values = read_bytes(data_files.variable_values);
-    // Every write to the temporary file of these two ends on a full disk.
-    for (const auto* file : {&data_files.history, &data_files.variable_values}) {
-        std::filesystem::create_symlink("/dev/full", file->string() + ".tmp");
-    }
-    insert_history_entry("2 * 3");
+    const std::string units = read_bytes(data_files.unit_preferences);
+    insert_history_entry(std::string(250, '7').c_str());
     user_variables.real_parts[0] = 4.0;
-    EXPECT_EQ(write_data_files(), 4);
+    DataFilesSaveResult saved;
+    {
+        // The names, linear and nonlinear files stay below 200 bytes; the others do not.
+        const testing::FileSizeLimit full_disk(200);
+        saved = write_data_files();
+    }
+    EXPECT_EQ(saved.written, 3);
+    EXPECT_EQ(saved.failure.path, data_files.variable_values);
+    EXPECT_EQ(saved.failure.reason(), "File too large");
     EXPECT_EQ(read_bytes(data_files.history), history);
     EXPECT_EQ(read_bytes(data_files.variable_values), values);
+    EXPECT_EQ(read_bytes(data_files.unit_preferences), units);
+    EXPECT_TRUE(testing::temporary_files(data_files.folder).empty());
+}
+
+TEST_F(DataFilesTest, AFolderThatCannotBeMadeFailsTheSaveAndIsNamed) {
+    const std::filesystem::path dangling = folder_.path() / "dangling";
+    std::filesystem::create_symlink(folder_.path() / "nowhere" / "Numora", dangling);
+    const std::filesystem::path a_file = folder_.path() / "a file";
+    write_bytes(a_file, "");
+    for (const std::filesystem::path& folder : {dangling, a_file / "Numora"}) {
+        data_files = data_file_paths_in(folder);
+        const DataFilesSaveResult saved = write_data_files();
+        EXPECT_FALSE(saved.ok()) << folder;
+        EXPECT_EQ(saved.written, 0) << folder;
+        EXPECT_EQ(saved.failure.path, folder);
+        EXPECT_FALSE(saved.failure.reason().empty()) << folder;
+    }
+    data_files = DataFilePaths{};
+    const DataFilesSaveResult nowhere = write_data_files();
+    EXPECT_FALSE(nowhere.ok());
+    EXPECT_EQ(nowhere.failure.error_number, ENOENT);
+}
+
+TEST_F(DataFilesTest, FilesThatFailOnReadLoadAsMissing) {
+    if (!std::filesystem::is_regular_file("/proc/self/mem")) {
+        GTEST_SKIP() << "no /proc/self/mem";
+    }
+    fill_everything();
+    ASSERT_TRUE(write_data_files().ok());
+    for (const auto* file :
+         {&data_files.history, &data_files.variable_names, &data_files.variable_values,
+          &data_files.unit_preferences, &data_files.linear_system, &data_files.nonlinear_system}) {
+        std::filesystem::remove(*file);
+        std::filesystem::create_symlink("/proc/self/mem", *file);  // a read at 0 fails: EIO
+    }
+    LoadDataFiles();
+    EXPECT_EQ(expression_history.count, 0);
+    EXPECT_STREQ(last_stored_expression, "");
+    EXPECT_STREQ(user_variables.names[0], "");
+    EXPECT_EQ(user_variables.real_parts[0], 0.0);
+    EXPECT_EQ(unit_selection.category, 0);
+    EXPECT_STREQ(linear_system_cells.a[2][3], "");
+    EXPECT_STREQ(nonlinear_system_texts.rows[1].equation, "");
+}
+
+TEST(DataFileFormats, EachReaderBoundsWhatItTakesAndFailsWholeOnAReadError) {
+    struct Row {
+        std::string_view endless;
+        ReadStatus lines;  // what the names and history readers make of it
+    };
+    const Row rows[] = {
+        {std::string_view("\0", 1), ReadStatus::too_long},
+        {"x", ReadStatus::too_long},
+        {"\n", ReadStatus::ok},
+        {"1+1\r\n", ReadStatus::ok},
+    };
+    for (const Row& row : rows) {
+        UserVariableTable table;
+        testing::EndlessSource names(row.endless);
+        EXPECT_EQ(read_variable_names_file(names, table).status, row.lines) << row.endless;
+        testing::EndlessSource history(row.endless);
+        EXPECT_EQ(read_history_file(history).status, row.lines) << row.endless;
+        EXPECT_LT(history.given(), 100000u) << row.endless;
+        testing::EndlessSource values(row.endless);
+        EXPECT_TRUE(read_variable_values_file(values, table).ok()) << row.endless;
+        testing::EndlessSource units(row.endless);
+        UnitPreferences preferences;
+        EXPECT_TRUE(read_unit_preferences_file(units, preferences)) << row.endless;
+    }
+
+    testing::FailingSource names("a\r\nb\r\n");
+    UserVariableTable table;
+    EXPECT_EQ(read_variable_names_file(names, table).status, ReadStatus::read_error);
+    EXPECT_STREQ(table.names[0], "");
+    testing::FailingSource values(std::string(8, '\x11'));
+    EXPECT_EQ(read_variable_values_file(values, table).status, ReadStatus::read_error);
+    EXPECT_EQ(table.real_parts[0], 0.0);
+    testing::FailingSource history("1+1\r\n2+2\r\n");
+    EXPECT_EQ(read_history_file(history).status, ReadStatus::read_error);
+    EXPECT_EQ(expression_history.count, 0);
+    EXPECT_STREQ(last_stored_expression, "");
+    testing::FailingSource units(std::string(283, '\0'));
+    UnitPreferences preferences;
+    EXPECT_FALSE(read_unit_preferences_file(units, preferences));
 }
 
 TEST(ExpressionHistory, StoresOnlyWhatDiffersFromTheNewestAndKeeps200) {

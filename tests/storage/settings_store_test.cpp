@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
+#include <thread>
 
 #include "storage/settings_file_format.h"
 #include "tests/storage/storage_test_support.h"
@@ -77,7 +80,7 @@ TEST_F(SettingsStoreTest, ValuesKeepTheirTypesAndAWrongTypeIsReported) {
                   "end \xC3\xA9\"\n"),
         std::string::npos)
         << file;
-    EXPECT_FALSE(std::filesystem::exists(key_file().string() + ".tmp"));
+    EXPECT_TRUE(testing::temporary_files(key_file().parent_path()).empty());
 }
 
 TEST_F(SettingsStoreTest, AStringLongerThanTheBufferFailsToRead) {
@@ -138,7 +141,7 @@ TEST_F(SettingsStoreTest, RefusesNamesThatCouldLeaveTheRoot) {
     EXPECT_EQ(key.write_string("Pref", std::string("a\0b", 3)), SettingsResult::bad_name);
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder_.path()),
                             std::filesystem::recursive_directory_iterator()),
-              4);  // SOFTWARE, Tovr, Numora21 and Settings.key
+              5);  // SOFTWARE, Tovr, Numora21, Settings.key and Settings.key.lock
 }
 
 TEST_F(SettingsStoreTest, AStoreWithoutARootFindsNothing) {
@@ -159,9 +162,86 @@ TEST_F(SettingsStoreTest, AWriteThatCannotBeCompletedLeavesTheOldFile) {
     ASSERT_EQ(store_.create_key(key_path, key, created), SettingsResult::ok);
     ASSERT_EQ(key.write_string("Pref", "old"), SettingsResult::ok);
     const std::string before = read_bytes(key_file());
-    std::filesystem::create_directories(key_file().string() + ".tmp");  // in the way
+    {
+        const testing::FileSizeLimit full_disk(before.size());
+        EXPECT_EQ(key.write_string("Pref", "newer"), SettingsResult::failed);
+    }
+    testing::block_writes_to_key(key_file());
     EXPECT_EQ(key.write_string("Pref", "new"), SettingsResult::failed);
     EXPECT_EQ(read_bytes(key_file()), before);
+    std::string value;
+    EXPECT_EQ(key.read_string("Pref", value), SettingsResult::ok);
+    EXPECT_EQ(value, "old");
+}
+
+TEST_F(SettingsStoreTest, AByteOrderMarkBeforeTheFirstValueIsIgnored) {
+    write_bytes(key_file(), "\xEF\xBB\xBFPref = string \"1015\"\r\nPath = string \"/x\"\r\n");
+    SettingsKey key;
+    ASSERT_EQ(store_.open_key(key_path, key), SettingsResult::ok);
+    std::string value;
+    EXPECT_EQ(key.read_string("Pref", value), SettingsResult::ok);
+    EXPECT_EQ(value, "1015");
+    ASSERT_EQ(key.write_number("Installed", 1), SettingsResult::ok);
+    EXPECT_EQ(read_bytes(key_file()).find("\xEF"), std::string::npos);
+    EXPECT_EQ(key.read_string("Pref", value), SettingsResult::ok);
+}
+
+TEST_F(SettingsStoreTest, AKeyFileThatFailsOnReadIsAFailureNotAThrow) {
+    if (!std::filesystem::is_regular_file("/proc/self/mem")) {
+        GTEST_SKIP() << "no /proc/self/mem";
+    }
+    std::filesystem::create_directories(key_file().parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", key_file());
+    SettingsKey key;
+    ASSERT_EQ(store_.open_key(key_path, key), SettingsResult::ok);
+    std::string value;
+    EXPECT_EQ(key.read_string("Pref", value), SettingsResult::failed);
+    EXPECT_EQ(key.write_number("Installed", 1), SettingsResult::failed);
+}
+
+TEST_F(SettingsStoreTest, TwoWritersOfOneKeyLoseNoValueAndAReaderAlwaysFindsPref) {
+    SettingsKey key;
+    bool created = false;
+    ASSERT_EQ(store_.create_key(key_path, key, created), SettingsResult::ok);
+    ASSERT_EQ(key.write_string("Pref", "10150ABCDEFGH001000202"), SettingsResult::ok);
+
+    constexpr std::uint32_t writes = 100;
+    std::atomic<int> lost{0};
+    std::atomic<int> writers_left{2};
+    // Each writer has a value of its own and, after each write, must find it as it left it.
+    const auto writer = [&](const char* name) {
+        SettingsKey own;
+        if (store_.open_key(key_path, own) != SettingsResult::ok) {
+            ++lost;
+        }
+        for (std::uint32_t count = 1; count <= writes; ++count) {
+            std::uint32_t read = 0;
+            if (own.write_number(name, count) != SettingsResult::ok ||
+                own.read_number(name, read) != SettingsResult::ok || read != count) {
+                ++lost;
+            }
+        }
+        --writers_left;
+    };
+    std::thread first(writer, "First");
+    std::thread second(writer, "Second");
+    int reads = 0;
+    int missing = 0;
+    while (writers_left > 0) {
+        std::string pref;
+        missing += key.read_string("Pref", pref) != SettingsResult::ok ? 1 : 0;
+        ++reads;
+    }
+    first.join();
+    second.join();
+
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(missing, 0) << "of " << reads;
+    std::uint32_t value = 0;
+    EXPECT_EQ(key.read_number("First", value), SettingsResult::ok);
+    EXPECT_EQ(value, writes);
+    EXPECT_EQ(key.read_number("Second", value), SettingsResult::ok);
+    EXPECT_EQ(value, writes);
 }
 
 }  // namespace

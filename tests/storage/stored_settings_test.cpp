@@ -299,7 +299,7 @@ TEST_F(StoredSettingsTest, SavePreferencesRecreatesAMissingUserKey) {
 TEST_F(StoredSettingsTest, AUserValueThatCannotBeStoredOnlyShowsABox) {
     install(machine_pref);
     LoadSettings(locations_);
-    std::filesystem::create_directories(user_key().file().string() + ".tmp");
+    testing::block_writes_to_key(user_key().file());
     SavePreferences(ScreenRect{10, 20, 0, 0});
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0], "Error: Registry Dammage Error");
