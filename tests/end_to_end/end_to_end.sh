@@ -15,24 +15,22 @@ fail() {
     exit 1
 }
 
-# The bytes of a file as hex pairs separated by blanks, "0d 0a" for CR LF.
-hex_of() { od -An -v -tx1 "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-hex_of_text() { printf '%s' "$1" | od -An -v -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# Bytes as hex pairs separated by blanks ("0d 0a" for CR LF), of a file or of standard input.
+hex() { od -An -v -tx1 "$@" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 expect_text_file() {  # FILE, then its lines without line ends
     local expected="" line
     for line in "${@:2}"; do expected+="$line"$'\r\n'; done
     [ -f "$1" ] || fail "$1 was not written"
-    [ "$(hex_of "$1")" = "$(hex_of_text "$expected")" ] ||
-        fail "$1 holds $(hex_of "$1"), expected $(hex_of_text "$expected")"
+    [ "$(hex "$1")" = "$(printf '%s' "$expected" | hex)" ] ||
+        fail "$1 holds $(hex "$1"), expected $(printf '%s' "$expected" | hex)"
 }
 
 # The first doubles of the variable-values file (real parts of slots 0, 1, ...), as hex bytes.
 expect_first_values() {  # FILE, then the expected 8-byte little-endian groups
-    local expected="${*:2}" count=$((8 * ($# - 1)))
+    local expected="${*:2}" actual
     [ -f "$1" ] || fail "$1 was not written"
-    local actual
-    actual=$(od -An -v -tx1 -N"$count" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+    actual=$(hex -N"$((8 * ($# - 1)))" "$1")
     [ "$actual" = "$expected" ] || fail "$1 begins with $actual, expected $expected"
 }
 
@@ -64,8 +62,10 @@ install_and_check() {
     local entry=$prefix/share/applications/numora.desktop
     grep -qx 'Categories=Utility;Calculator;' "$entry" || fail "$entry lacks its categories"
     grep -qxF "Exec=\"$prefix/bin/numora\"" "$entry" || fail "$entry does not start $prefix/bin/numora"
-    local key=$prefix/etc/xdg/Tovr/Numora21/Settings.key
-    grep -qxF "Path = string \"$prefix/bin\"" "$key" || fail "$key does not name $prefix/bin"
+    # "Path" names the folder as the running program sees itself, every link resolved.
+    local key=$prefix/etc/xdg/Tovr/Numora21/Settings.key folder
+    folder=$(realpath "$prefix/bin")
+    grep -qxF "Path = string \"$folder\"" "$key" || fail "$key does not name $folder"
     grep -q '^Pref = string "' "$key" || fail "$key has no Pref"
 }
 
