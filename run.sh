@@ -16,7 +16,8 @@ build=build/release
     cmake --install "$build"
 } </dev/null >&2
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "run.sh: no display (DISPLAY and WAYLAND_DISPLAY are empty), starting numora-cli eval instead of the window" >&2
+    echo "run.sh: no display (DISPLAY and WAYLAND_DISPLAY are empty), so numora-cli eval" \
+        "instead of the window" >&2
     exec "$prefix/bin/numora-cli" eval "$@"
 fi
 exec "$prefix/bin/numora"

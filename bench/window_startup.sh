@@ -27,8 +27,9 @@ numora=$(realpath "$numora")
 
 helper_dir=$repo/build/xmapwait
 mkdir -p "$helper_dir"
-if [ ! -x "$helper_dir/xmapwait" ] || [ "$(dirname "$tool")/xmapwait.c" -nt "$helper_dir/xmapwait" ]; then
-    gcc -O2 -o "$helper_dir/xmapwait" "$(dirname "$tool")/xmapwait.c" -lX11
+helper_source=$(dirname "$tool")/xmapwait.c
+if [ ! -x "$helper_dir/xmapwait" ] || [ "$helper_source" -nt "$helper_dir/xmapwait" ]; then
+    gcc -O2 -o "$helper_dir/xmapwait" "$helper_source" -lX11
 fi
 
 csv=$(mktemp "${TMPDIR:-/tmp}/window_startup.XXXXXX.csv")
@@ -47,7 +48,9 @@ awk -F, '
     }
     NR > 1 { n[$1]++; map[$1, n[$1]] = $3; rss[$1, n[$1]] = $4 }
     END {
-        if (!n["numora"] || !n["speedcrunch"]) { print "window_startup.sh: a program had no run"; exit 1 }
+        if (!n["numora"] || !n["speedcrunch"]) {
+            print "window_startup.sh: a program had no run"; exit 1
+        }
         for (p in n) {
             for (i = 1; i <= n[p]; i++) { m[i] = map[p, i]; r[i] = rss[p, i] }
             map_median[p] = median(m, n[p]); rss_median[p] = median(r, n[p])

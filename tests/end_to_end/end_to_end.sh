@@ -61,7 +61,8 @@ install_and_check() {
     done
     local entry=$prefix/share/applications/numora.desktop
     grep -qx 'Categories=Utility;Calculator;' "$entry" || fail "$entry lacks its categories"
-    grep -qxF "Exec=\"$prefix/bin/numora\"" "$entry" || fail "$entry does not start $prefix/bin/numora"
+    grep -qxF "Exec=\"$prefix/bin/numora\"" "$entry" ||
+        fail "$entry does not start $prefix/bin/numora"
     # "Path" names the folder as the running program sees itself, every link resolved.
     local key=$prefix/etc/xdg/Tovr/Numora21/Settings.key folder
     folder=$(realpath "$prefix/bin")
@@ -137,7 +138,8 @@ type_line() {
 close_program() {
     xdotool key Escape
     local status=0
-    timeout 30 tail -s 0.1 --pid="$program_pid" -f /dev/null || fail "the program did not end after Esc"
+    timeout 30 tail -s 0.1 --pid="$program_pid" -f /dev/null ||
+        fail "the program did not end after Esc"
     wait "$program_pid" || status=$?
     program_pid=""
     [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with $status"; }
