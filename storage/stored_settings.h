@@ -8,10 +8,10 @@
 
 namespace numora {
 
+// The settings key's name.
 inline constexpr char settings_key_path[] = "SOFTWARE\\Tovr\\Numora21\\Settings";
-// Where the key lies in both roots: its path without the leading "SOFTWARE", which the
-// configuration folders of the desktop do not have. The files are then
-// <root>/Tovr/Numora21/Settings.key.
+// What the two stores are given for it: the name without its leading "SOFTWARE", which the
+// desktop's configuration folders do not have, so the files are <root>/Tovr/Numora21/Settings.key.
 inline constexpr std::string_view settings_key_in_root =
     std::string_view(settings_key_path).substr(sizeof "SOFTWARE\\" - 1);
 // The program file that "Path" must name the folder of.
