@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [--fuzz] [--bench]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev qt6-base-dev fonts-dejavu-core)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev groff-base qt6-base-dev fonts-dejavu-core)
 packages+=(xvfb xdotool x11-utils)  # the end-to-end test: an X server, typing, display checks
 for arg in "$@"; do
     case "$arg" in

@@ -2,12 +2,17 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <string>
 
+#include "platform/message_boxes.h"
+#include "resources/window_texts.h"
 #include "storage/data_files.h"
+#include "ui/toolkit/window_ids.h"
 
 namespace numora {
 namespace {
@@ -23,15 +28,26 @@ void on_sigterm(int) {
     [[maybe_unused]] const ssize_t written = ::write(termination_pipe[0], &byte, 1);
 }
 
+void tell_save_failure(WindowId owner, const DataFilesSaveResult& result) {
+    const std::string folder =
+        data_files.folder.empty() ? result.failure.path.string() : data_files.folder.string();
+    const std::string message =
+        folder.empty()
+            ? "The data files cannot be saved: there is no data folder (neither "
+              "XDG_DATA_HOME nor HOME is set)."
+            : "The data files cannot be saved in " + folder + ": " + result.failure.reason() + ".";
+    show_error_box(owner, message.c_str(), error_caption);
+}
+
 }  // namespace
 
 DataSaver::DataSaver() {
     timer_.setSingleShot(true);
     timer_.setInterval(save_delay_ms);
-    connect(&timer_, &QTimer::timeout, this, &DataSaver::save_if_attached);
+    connect(&timer_, &QTimer::timeout, this, &DataSaver::save_now);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(gui, &QGuiApplication::commitDataRequest, this, &DataSaver::save_if_attached);
-        connect(gui, &QCoreApplication::aboutToQuit, this, &DataSaver::save_if_attached);
+        connect(gui, &QGuiApplication::commitDataRequest, this, &DataSaver::save_now);
+        connect(gui, &QCoreApplication::aboutToQuit, this, &DataSaver::save_now);
     }
 }
 
@@ -52,14 +68,14 @@ void DataSaver::schedule() {
 
 void DataSaver::save_now() {
     timer_.stop();
-    const QRect frame = main_window_ != nullptr ? main_window_->frameGeometry() : QRect();
-    SaveDataFiles(ScreenRect{frame.left(), frame.top(), frame.left() + frame.width(),
-                             frame.top() + frame.height()});
-}
-
-void DataSaver::save_if_attached() {
-    if (main_window_ != nullptr) {
-        save_now();
+    if (main_window_ == nullptr) {
+        return;
+    }
+    const DataFilesSaveResult result = SaveDataFiles(screen_rect(main_window_->frameGeometry()));
+    if (!result.ok() && !failure_told_) {
+        // Once per run: the saves that follow would only say it again.
+        failure_told_ = true;
+        tell_save_failure(window_id_of(main_window_), result);
     }
 }
 
@@ -82,7 +98,7 @@ void DataSaver::on_termination_signal() {
     char bytes[16];
     while (::read(termination_pipe[1], bytes, sizeof bytes) > 0) {
     }
-    save_if_attached();
+    save_now();
     if (after_termination_) {
         after_termination_();
     }

@@ -11,7 +11,8 @@ namespace numora {
 // Every write of the data files goes through here: when the main window closes, within a
 // second after the user changed the history, the variables or the unit choices, when the
 // session manager asks the program to save or quit, and on SIGTERM. So a crash or a killed
-// process loses at most the last second's work.
+// process loses at most the last second's work. The first save of the run that fails tells
+// the user in an error box which folder and why.
 class DataSaver final : public QObject {
     Q_OBJECT
 
@@ -24,7 +25,7 @@ class DataSaver final : public QObject {
     void attach(QWidget* main_window);
     // Saves within a second; later changes in that second ride along.
     void schedule();
-    // Saves now (and forgets a scheduled save).
+    // Saves now, with the window's position, and forgets a scheduled save.
     void save_now();
 
     // On SIGTERM: save, then run `then` (the program quits there). The signal only wakes the
@@ -32,12 +33,12 @@ class DataSaver final : public QObject {
     void handle_termination(std::function<void()> then);
 
   private:
-    void save_if_attached();
     void on_termination_signal();
 
     QTimer timer_;
     QPointer<QWidget> main_window_;
     std::function<void()> after_termination_;
+    bool failure_told_ = false;
 };
 
 }  // namespace numora

@@ -309,12 +309,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
     }
 
-    void help_buttons_tell_that_help_is_missing() {
-        QString seen;
-        accept_next_message_box([&](const QString& text) { seen = text; });
+    void help_opens_beside_the_window_and_closes_with_it() {
+        auto open_help_windows = [] {
+            int count = 0;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                count += window->isVisible() && window != QApplication::activeModalWidget() &&
+                         qobject_cast<MainDialog*>(window) == nullptr;
+            }
+            return count;
+        };
         QTest::keyClick(expression(), Qt::Key_F1);
-        QCOMPARE(seen, QStringLiteral("Help is not installed."));
-        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        QTRY_COMPARE(open_help_windows(), 1);
+        QCOMPARE(window_->focusWidget(), expression_combo());
+        click(functions_button);
+        QCOMPARE(open_help_windows(), 1);  // one viewer, now on the functions
+        window_.reset();
+        QTRY_COMPARE(open_help_windows(), 0);
     }
 
     void cancelling_a_long_integration_re_enables_the_window() {

@@ -36,8 +36,8 @@ void click_in_next_modal(int id) {
     });
 }
 
-void accept_next_message_box(std::function<void(const QString&)> seen) {
-    when_modal_opens([seen = std::move(seen)](QWidget* modal) {
+QObject* accept_next_message_box(std::function<void(const QString&)> seen) {
+    return when_modal_opens([seen = std::move(seen)](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             if (seen) {
                 seen(box->text());

@@ -15,8 +15,9 @@ namespace numora::testing {
 QObject* when_modal_opens(std::function<void(QWidget*)> act);
 // Presses a button of the dialog that is modal at that moment, by its number.
 void click_in_next_modal(int id);
-// Accepts the next message box and hands its text to `seen`.
-void accept_next_message_box(std::function<void(const QString&)> seen = nullptr);
+// Accepts the next message box and hands its text to `seen`; deleting the returned object
+// stops waiting.
+QObject* accept_next_message_box(std::function<void(const QString&)> seen = nullptr);
 
 // The widget of a control, cast; fails the test when the dialog has no such control.
 template <class Widget>

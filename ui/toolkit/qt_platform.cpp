@@ -13,14 +13,6 @@
 #include "ui/toolkit/window_ids.h"
 
 namespace numora {
-namespace {
-
-ScreenRect screen_rect(const QRect& rect) {
-    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
-}  // namespace
-
 QtPlatform::QtPlatform() = default;
 
 QtPlatform::~QtPlatform() {

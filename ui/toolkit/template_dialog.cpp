@@ -56,7 +56,10 @@ QComboBox* new_combo_box(const ControlTemplate& spec, QWidget* parent, const QRe
     return combo;
 }
 
-QLabel* new_static_text(const ControlTemplate& spec, QWidget* parent, int line_height) {
+// One line of text, in dialog units.
+constexpr int line_height = 8;
+
+QLabel* new_static_text(const ControlTemplate& spec, QWidget* parent) {
     auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
     label->setTextFormat(Qt::PlainText);
     const Qt::Alignment across = has_style(spec, centred) ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -99,7 +102,7 @@ void TemplateDialog::build_controls() {
     setFixedSize(units.x(layout_.width), units.y(layout_.height));
     controls_.reserve(layout_.controls.size());
     for (const ControlTemplate& spec : layout_.controls) {
-        QWidget* widget = create_control(spec);
+        QWidget* widget = create_control(spec, units);
         if (spec.kind != combo_box && spec.kind != drop_down_list) {
             widget->setGeometry(units.rect(spec.rect));
         }
@@ -124,14 +127,13 @@ void TemplateDialog::build_controls() {
     }
 }
 
-QWidget* TemplateDialog::create_control(const ControlTemplate& spec) {
-    const DialogUnits units(font());
+QWidget* TemplateDialog::create_control(const ControlTemplate& spec, const DialogUnits& units) {
     const QString text = QString::fromUtf8(spec.text);
     switch (spec.kind) {
         case group_box:
             return new GroupFrame(text, this);
         case static_text:
-            return new_static_text(spec, this, 8);
+            return new_static_text(spec, this);
         case edit: {
             auto* line = new QLineEdit(text, this);
             line->setReadOnly(has_style(spec, read_only));
@@ -350,7 +352,10 @@ void TemplateDialog::changeEvent(QEvent* event) {
 
 bool TemplateDialog::handles_key(const Control& control, const QKeyEvent& key) {
     const ControlTemplate& spec = *control.spec;
-    if (has_style(spec, digits_only) && is_edit(spec.kind)) {
+    const bool shortcut =
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) !=
+        Qt::NoModifier;
+    if (has_style(spec, digits_only) && is_edit(spec.kind) && !shortcut) {
         const QString typed = key.text();
         if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isDigit()) {
             return true;  // the typing filter drops it

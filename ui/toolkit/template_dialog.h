@@ -11,6 +11,8 @@
 
 namespace numora {
 
+class DialogUnits;
+
 // A modal dialog built from a layout: its controls placed in the dialog units of the layout's
 // font, each reached by its number, with the tooltip the string table holds for that number.
 //
@@ -80,7 +82,7 @@ class TemplateDialog : public QDialog, public DialogControls {
     };
 
     void build_controls();
-    QWidget* create_control(const ControlTemplate& spec);
+    QWidget* create_control(const ControlTemplate& spec, const DialogUnits& units);
     void connect_notifications(const ControlTemplate& spec, QWidget* widget);
     void group_radio_buttons();
     void press_default_button();

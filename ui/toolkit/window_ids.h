@@ -10,6 +10,11 @@ namespace numora {
 [[nodiscard]] WindowId window_id_of(QWidget* window);
 [[nodiscard]] QWidget* window_with_id(WindowId id);
 
+// A rectangle as the core measures it: right and bottom just outside.
+[[nodiscard]] inline ScreenRect screen_rect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
 // The open main window, the owner of boxes that name no other; nullptr while none is open.
 void set_main_window(QWidget* window);
 [[nodiscard]] QWidget* main_window();

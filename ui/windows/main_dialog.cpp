@@ -54,8 +54,7 @@ WindowId MainDialog::window_id() const {
 }
 
 ScreenRect MainDialog::window_rect() const {
-    const QRect frame = frameGeometry();
-    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    return screen_rect(frameGeometry());
 }
 
 void MainDialog::show_wait_cursor(bool shown) {
