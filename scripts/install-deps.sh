@@ -4,10 +4,11 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev groff-base qt6-base-dev fonts-dejavu-core)
+packages+=(xvfb xdotool x11-utils)  # the end-to-end test: an X server, typing, display checks
 for arg in "$@"; do
     case "$arg" in
         --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-        --bench) packages+=(libbenchmark-dev libmuparser-dev libeigen3-dev) ;;
+        --bench) packages+=(libbenchmark-dev libmuparser-dev libeigen3-dev libx11-dev speedcrunch) ;;
         *) echo "install-deps.sh: unknown option $arg" >&2; exit 2 ;;
     esac
 done

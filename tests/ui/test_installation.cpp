@@ -18,9 +18,11 @@ TestInstallation::TestInstallation(const char* preferences) {
     locations_.user_root = root / "user";
     locations_.data_folder = root / "data";
     write_bytes(install / installed_program_name, "");
-    write_bytes(
-        locations_.machine_root / "SOFTWARE/Tovr/Numora21/Settings.key",
-        "Path = string \"" + install.string() + "\"\nPref = string \"" + preferences + "\"\n");
+    SettingsKey key;
+    bool created = false;
+    (void)SettingsStore(locations_.machine_root).create_key(settings_key_in_root, key, created);
+    (void)key.write_string("Path", install.string());
+    (void)key.write_string("Pref", preferences);
     load();
 }
 
@@ -39,7 +41,7 @@ void TestInstallation::load() const {
 std::string TestInstallation::user_preferences() const {
     SettingsKey key;
     std::string pref;
-    if (SettingsStore(locations_.user_root).open_key(settings_key_path, key) ==
+    if (SettingsStore(locations_.user_root).open_key(settings_key_in_root, key) ==
         SettingsResult::ok) {
         (void)key.read_string("Pref", pref);
     }
