@@ -12,34 +12,41 @@ struct StringEntry {
     const char* text;
 };
 
-// Sorted by id, so a lookup is a binary search over plain data. Each file holds {id, text} rows;
-// the error catalog's rows also name their codes, which this table leaves aside.
+// Each file lists its own range of numbers; the table is sorted by id when compiled, so a
+// lookup is a binary search over plain data. Each file holds {id, text} rows; the error
+// catalog's rows also name their codes, which this table leaves aside.
 #define NUMORA_ERROR(code, name, text) {code, text},
-// The files stand in the order of their ids.
-// clang-format off
-constexpr StringEntry string_table[] = {
-#include "resources/progress_captions.inc"
+constexpr StringEntry string_entries[] = {
 #include "resources/error_catalog.inc"
+#include "resources/progress_captions.inc"
+#include "resources/window_tooltips.inc"
 };
-// clang-format on
 #undef NUMORA_ERROR
 
-constexpr bool sorted_by_id() {
-    for (std::size_t i = 1; i < std::size(string_table); ++i) {
-        if (string_table[i - 1].id >= string_table[i].id) {
+constexpr auto string_table = [] {
+    std::array<StringEntry, std::size(string_entries)> table{};
+    std::copy(std::begin(string_entries), std::end(string_entries), table.begin());
+    std::sort(table.begin(), table.end(),
+              [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
+    return table;
+}();
+
+constexpr bool unique_ids() {
+    for (std::size_t i = 1; i < string_table.size(); ++i) {
+        if (string_table[i - 1].id == string_table[i].id) {
             return false;
         }
     }
     return true;
 }
-static_assert(sorted_by_id(), "string table ids must be unique and ascending");
+static_assert(unique_ids(), "string table ids must be unique");
 
 }  // namespace
 
 const char* string_resource(std::int32_t id) {
-    const auto* end = std::end(string_table);
-    const auto* found = std::lower_bound(
-        std::begin(string_table), end, id,
+    const auto end = string_table.end();
+    const auto found = std::lower_bound(
+        string_table.begin(), end, id,
         [](const StringEntry& entry, std::int32_t wanted) { return entry.id < wanted; });
     return found != end && found->id == id ? found->text : "";
 }

@@ -281,6 +281,29 @@ TEST_F(BuiltinFunctions, ComplexBranchEdgeCases) {
     }
 }
 
+// The imaginary part of the complex atan against high-precision reference values, at points
+// where the written quotient of the two sums of squares cancels (the formula's value beside).
+TEST_F(BuiltinFunctions, ComplexAtanImaginaryPartWithinAnUlp) {
+    struct Case {
+        double x, y, im;
+    };
+    const Case cases[] = {
+        {-0x1.ff9d075127af3p-17, 0x1.02b89b56e9657p-54, 0x1.02b89b55e710dp-54},  // 5.6e-17
+        {0x1.000b04310205dp+0, 0x1.c53884ad44851p-39, 0x1.c525043f59253p-40},    // 1.6e-12
+        {0x1.3e7752842f3c8p+14, 0x1.44da111f43500p+1, 0x1.a3d35328a077fp-28},    // 6.1e-09
+        {-0x1.0dd4b62d57023p-10, 0x1.00000045751b0p+0, 0x1.e49baa7236908p+1},
+        {0x1.678ab7f2074c0p-5, 0x1.01d00f254d156p+1, 0x1.16a3539b2ac54p-1},
+        {-0x1.ebe891b3abfbdp+392, -0x1.1e60c9f0bca53p+371, -0x1.363fdf3ab0358p-415},  // 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::hexfloat << c.x << " " << c.y);
+        double re = 0.0;
+        double im = 0.0;
+        ASSERT_EQ(function_atan(c.x, c.y, re, im), 1);
+        EXPECT_LE(std::fabs(im - c.im), std::fabs(std::nextafter(c.im, 0.0) - c.im)) << im;
+    }
+}
+
 TEST_F(BuiltinFunctions, ComplexBranchesAgreeWithPrincipalValues) {
     struct Function {
         std::int32_t code;
@@ -445,6 +468,49 @@ TEST_F(BuiltinFunctions, FinancialFunctions) {
          100 * (x - 1) / (x * 0.01),
          0,
          1e-14},
+    };
+    for (const OperationCase& c : cases) {
+        check_operation(c);
+    }
+}
+
+// Where (1 + r)^N overflows, pmt and pv tend to pv r and pmt / r; an intermediate overflow
+// must not turn a finite answer into NaN (reference values from high-precision arithmetic).
+TEST_F(BuiltinFunctions, FinancialFunctionsBeyondTheRangeOfTheirGrowth) {
+    const OperationCase cases[] = {
+        {"pmt(1000,0.01,100000)", token_pmt, 0, deg, {1000, 0.01, 100000}, {}, 10, 0, 4e-16},
+        {"pv(1000,0.01,100000)", token_pv, 0, deg, {1000, 0.01, 100000}, {}, 1e5, 0, 4e-16},
+        {"pmt(2.5,0.3,4000)", token_pmt, 0, deg, {2.5, 0.3, 4000}, {}, 0.75, 0, 4e-16},
+        {"pmt(1e300,0.5,1000)", token_pmt, 0, deg, {1e300, 0.5, 1000}, {}, 5e299, 0, 4e-16},
+        {"pv(1e300,0.5,1000)", token_pv, 0, deg, {1e300, 0.5, 1000}, {}, 2e300, 0, 4e-16},
+        {"pmt(-350,0.07,12000)",
+         token_pmt,
+         0,
+         deg,
+         {-350, 0.07, 12000},
+         {},
+         -0x1.8800000000001p+4,
+         0,
+         4e-16},
+        {"pv(-350,0.07,12000)",
+         token_pv,
+         0,
+         deg,
+         {-350, 0.07, 12000},
+         {},
+         -0x1.387ffffffffffp+12,
+         0,
+         4e-16},
+        {"fv overflows with the sign of its answer",
+         token_fv,
+         0,
+         deg,
+         {-100, 0.05, 1e6, 0},
+         {},
+         -inf,
+         0},
+        {"pv of a vanishing growth overflows", token_pv, 0, deg, {1, -0.5, 3000}, {}, inf, 0},
+        {"pmt with N = 0 stays unguarded", token_pmt, 0, deg, {1000, 0.01, 0}, {}, inf, 0},
     };
     for (const OperationCase& c : cases) {
         check_operation(c);

@@ -20,8 +20,9 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-const double real_parts[] = {0.0,    -0.0,   1.0,   -1.0,  0.5,    3.0, -7.25, 1e-300,    -1e-300,
-                             5e-324, 1e-160, 1e160, 1e308, -1e308, inf, -inf,  nan_value, 2.0};
+const double real_parts[] = {0.0,    -0.0,    1.0,       -1.0,   0.5,    3.0,   -7.25,
+                             1e-300, -1e-300, 5e-324,    1e-160, 1e160,  1e308, -1e308,
+                             inf,    -inf,    nan_value, 2.0,    9e-320, 10.0};
 const double imaginary_parts[] = {0.0, -0.0, 1.0, -2.5, 1e-300, inf, nan_value};
 
 bool same_bits(double u, double v) {

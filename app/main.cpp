@@ -1,0 +1,32 @@
+// The desktop program: settings before any window, then the main window until it closes.
+
+#include <QApplication>
+#include <clocale>
+
+#include "platform/platform.h"
+#include "storage/stored_settings.h"
+#include "ui/data_saver.h"
+#include "ui/toolkit/program_icon.h"
+#include "ui/toolkit/qt_platform.h"
+#include "ui/windows/main_dialog.h"
+#include "units/unit_catalog.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // Qt takes the locale from the environment; numbers are read and written the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Numora"));
+    QApplication::setWindowIcon(numora::program_icon());
+    // The loop below ends the program, also when a box outlives the main window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    numora::QtPlatform qt_platform;
+    numora::install_platform(qt_platform);
+    numora::LoadSettings();
+    numora::BuildUnitCatalog();
+
+    numora::DataSaver saver;
+    saver.handle_termination([] { QCoreApplication::exit(0); });
+    numora::RunMainWindowLoop(saver);
+    return 0;
+}

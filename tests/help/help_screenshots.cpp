@@ -1,0 +1,94 @@
+// Grabs the help viewer on the functions and the linear-systems topics, in a light and a dark
+// palette, into PNGs for a person to look at: help_screenshots FOLDER. The scale comes from
+// QT_SCALE_FACTOR, and the file names say it.
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "ui/help/help_pages.h"
+#include "ui/help/help_viewer.h"
+
+namespace {
+
+QPalette dark_palette() {
+    QPalette palette;
+    const QColor window(0x2b, 0x2b, 0x2b);
+    const QColor base(0x1e, 0x1e, 0x1e);
+    const QColor text(0xe8, 0xe8, 0xe8);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x7a, 0xb7, 0xff));
+    palette.setColor(QPalette::LinkVisited, QColor(0xc0, 0x9c, 0xff));
+    palette.setColor(QPalette::Light, QColor(0x40, 0x40, 0x40));
+    palette.setColor(QPalette::Midlight, QColor(0x38, 0x38, 0x38));
+    palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x18));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    return palette;
+}
+
+bool grab(numora::help::HelpViewer& viewer, const QString& path) {
+    QApplication::processEvents();
+    const QPixmap picture = viewer.grab();
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: help_screenshots FOLDER\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = QApplication::palette();
+
+    bool all_written = true;
+    numora::help::HelpViewer viewer;
+    viewer.show();
+    for (const auto& [name, palette] : {std::pair{"light", light}, {"dark", dark_palette()}}) {
+        QApplication::setPalette(palette);
+        for (const int topic : {100, 301}) {
+            viewer.open_topic(topic);
+            all_written &= grab(viewer, QStringLiteral("%1/help-%2-%3-scale%4.png")
+                                            .arg(folder)
+                                            .arg(topic)
+                                            .arg(QLatin1String(name), scale));
+        }
+        // A search with its highlights, the words as a person would type them.
+        auto* search = viewer.findChild<QLineEdit*>(QStringLiteral("help_search"));
+        search->setText(QStringLiteral("complex root"));
+        viewer.open_topic(100);
+        all_written &= grab(viewer, QStringLiteral("%1/help-search-%2-scale%3.png")
+                                        .arg(folder, QLatin1String(name), scale));
+        search->clear();
+    }
+    return all_written ? 0 : 1;
+}

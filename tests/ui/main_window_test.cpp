@@ -1,0 +1,365 @@
+// The main window driven as a person uses it: keys and clicks on its controls by number.
+
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "engine/answer_format.h"
+#include "engine/engine_state.h"
+#include "resources/dialogs/answer_format_dialog.h"
+#include "resources/dialogs/debug_dialog.h"
+#include "resources/dialogs/main_dialog.h"
+#include "storage/preferences.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/data_saver.h"
+#include "ui/main_window_state.h"
+#include "ui/toolkit/progress_dialog.h"
+#include "ui/toolkit/qt_platform.h"
+#include "ui/windows/main_dialog.h"
+
+namespace numora::testing {
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    void open_window() {
+        window_ = std::make_unique<MainDialog>(*saver_);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    QComboBox* expression_combo() const { return control_of<QComboBox>(*window_, expression_box); }
+    QLineEdit* expression() const {
+        return control_of<QComboBox>(*window_, expression_box)->lineEdit();
+    }
+    // Clicks into the expression box and types over what it holds.
+    void type(const QString& text) const {
+        QTest::mouseClick(expression(), Qt::LeftButton);
+        expression()->selectAll();
+        QTest::keyClicks(expression(), text);
+    }
+    void enter(const QString& text) const {
+        type(text);
+        QTest::keyClick(expression(), Qt::Key_Return);
+    }
+    void click(int id) const {
+        auto* button = qobject_cast<QAbstractButton*>(window_->control(id));
+        QVERIFY(button != nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Picks a drop-down entry by typing its first letters, as a person does with the keyboard.
+    void choose(int id, const QString& start) const {
+        QTest::keyClicks(window_->control(id), start);
+    }
+    QString shown(int id) const { return QString::fromStdString(window_->text(id)); }
+    QStringList items(int id) const {
+        QStringList texts;
+        for (int i = 0; i < window_->item_count(id); ++i) {
+            texts << QString::fromStdString(window_->item_text(id, i));
+        }
+        return texts;
+    }
+
+    QtPlatform platform_;
+    std::unique_ptr<TestInstallation> installation_;
+    std::unique_ptr<DataSaver> saver_;
+    std::unique_ptr<MainDialog> window_;
+
+  private slots:
+    void initTestCase() { install_platform(platform_); }
+
+    void init() {
+        installation_ = std::make_unique<TestInstallation>();
+        saver_ = std::make_unique<DataSaver>();
+        open_window();
+    }
+
+    void cleanup() {
+        window_.reset();
+        saver_.reset();
+        installation_.reset();
+    }
+
+    void opens_with_its_title_tooltips_and_focus() {
+        QCOMPARE(window_->windowTitle(),
+                 QStringLiteral("-- Numora -- A Calculator for Engineers and Scientists"));
+        QCOMPARE(window_->control(exit_button)->toolTip(), QStringLiteral("Exit Progam"));
+        QCOMPARE(window_->control(base_converter_button)->toolTip(),
+                 QStringLiteral("Binary/Hexidecimal/Octal Converter"));
+        QVERIFY(window_->control(answer_box)->toolTip().isEmpty());
+        QVERIFY(!window_->windowIcon().isNull());
+        QVERIFY(!window_->is_enabled(debug_button));
+        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+    }
+
+    void equals_and_enter_evaluate_and_store_the_history() {
+        type(QStringLiteral("1+2"));
+        click(equals_button);
+        QCOMPARE(shown(answer_box), QStringLiteral("3"));
+        enter(QStringLiteral("6 * 7"));
+        QCOMPARE(shown(answer_box), QStringLiteral("42"));
+        QCOMPARE(items(expression_box), (QStringList{"6 * 7", "1+2"}));
+        // Storing the history did not touch what was typed.
+        QCOMPARE(expression()->text(), QStringLiteral("6 * 7"));
+        // F2 clears, and the focus is back for typing.
+        QTest::keyClick(expression(), Qt::Key_F2);
+        QCOMPARE(expression()->text(), QString());
+        QCOMPARE(shown(answer_box), QString());
+    }
+
+    void picked_units_convert_the_answer() {
+        enter(QStringLiteral("100"));
+        choose(category_list, QStringLiteral("Temperature"));
+        QCOMPARE(shown(category_list), QStringLiteral("Temperature"));
+        QVERIFY(!window_->is_enabled(answer_box));
+        choose(to_unit_list, QStringLiteral("F"));
+        QCOMPARE(shown(to_unit_list), QStringLiteral("Fahrenheit (F)"));
+        QCOMPARE(shown(answer_box), QStringLiteral("100"));
+        QCOMPARE(shown(units_box), QStringLiteral("212"));
+    }
+
+    void trig_mode_buttons_switch_and_evaluate_again() {
+        enter(QStringLiteral("sin(90)"));
+        QCOMPARE(shown(answer_box), QStringLiteral("1"));
+        click(radians_button);
+        QVERIFY(window_->is_checked(radians_button));
+        QVERIFY(!window_->is_checked(degrees_button));
+        QVERIFY(shown(answer_box).startsWith(QStringLiteral("0.893996")));
+        click(degrees_button);
+        QCOMPARE(shown(answer_box), QStringLiteral("1"));
+    }
+
+    void assignments_show_in_the_variable_list() {
+        enter(QStringLiteral("radius=2"));
+        enter(QStringLiteral("c=radius*(1-2i)"));
+        QCOMPARE(items(variable_list), (QStringList{"c=2", "       -4 i", "radius=2"}));
+        QCOMPARE(control_of<QListWidget>(*window_, variable_list)->currentRow(), 0);
+    }
+
+    void complex_answer_changes_captions_and_forces_radians() {
+        enter(QStringLiteral("sqrt(-4+0i)+1"));
+        QCOMPARE(shown(answer_group), QStringLiteral("Real Component"));
+        QCOMPARE(shown(units_group), QStringLiteral("Imaginary Component"));
+        QCOMPARE(shown(answer_box), QStringLiteral("1"));
+        QCOMPARE(shown(units_box), QStringLiteral("2"));
+        QVERIFY(window_->is_checked(radians_button));
+        QVERIFY(!window_->is_enabled(degrees_button));
+        QVERIFY(!window_->is_enabled(category_list));
+        enter(QStringLiteral("2"));
+        QCOMPARE(shown(answer_group), QStringLiteral("Answer"));
+        QCOMPARE(shown(units_group), QStringLiteral("Units Conversion"));
+        QVERIFY(window_->is_checked(radians_button));
+    }
+
+    void failed_input_beeps_and_debug_shows_the_caret_in_both_layouts() {
+        for (const bool small : {false, true}) {
+            answer_format.small_font = small;
+            const int beeps = platform_.beep_count();
+            enter(QStringLiteral("12+3*/4"));
+            QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
+            QCOMPARE(platform_.beep_count(), beeps + 1);
+            QVERIFY(window_->is_enabled(debug_button));
+
+            QString expression_line;
+            QString caret_line;
+            bool fixed_pitch = false;
+            bool aligned = false;
+            int layout_id = 0;
+            when_modal_opens([&](QWidget* modal) {
+                auto* debug = qobject_cast<TemplateDialog*>(modal);
+                layout_id = debug->layout().id;
+                expression_line = QString::fromStdString(debug->text(debug_expression_line));
+                caret_line = QString::fromStdString(debug->text(debug_caret_line));
+                auto* line = control_of<QLabel>(*debug, debug_expression_line);
+                auto* caret = control_of<QLabel>(*debug, debug_caret_line);
+                fixed_pitch = QFontInfo(line->font()).fixedPitch();
+                aligned = line->x() == caret->x();
+                debug->send_command(ok_command);
+            });
+            QTest::keyClick(expression(), Qt::Key_F3);
+            QCOMPARE(layout_id, small ? 159 : 134);
+            QCOMPARE(expression_line, QStringLiteral("12+3*/4"));
+            QVERIFY(engine.error.position >= 0);
+            QCOMPARE(caret_line.indexOf(QLatin1Char('^')), engine.error.position);
+            QVERIFY(fixed_pitch);
+            QVERIFY(aligned);
+            QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        }
+        // After a success F3 opens nothing.
+        enter(QStringLiteral("1"));
+        QVERIFY(!window_->is_enabled(debug_button));
+        bool opened = false;
+        QObject* watch = when_modal_opens([&](QWidget* modal) {
+            opened = true;
+            modal->close();
+        });
+        QTest::keyClick(expression(), Qt::Key_F3);
+        QVERIFY(!opened);
+        delete watch;
+    }
+
+    void answer_format_changes_precision_and_e_format() {
+        enter(QStringLiteral("1/3"));
+        when_modal_opens([](QWidget* modal) {
+            auto* format = qobject_cast<TemplateDialog*>(modal);
+            QTest::keyClicks(format->control(precision_list), QStringLiteral("4"));
+            QTest::mouseClick(format->control(e_format_button), Qt::LeftButton);
+            QVERIFY(format->is_enabled(small_font_box));
+            QTest::keyClick(format, Qt::Key_Escape);  // changes stay
+        });
+        click(format_button);
+        QCOMPARE(answer_format.precision, 4);
+        QVERIFY(answer_format.e_format);
+        QCOMPARE(shown(answer_box), QStringLiteral("3.3333E-001"));
+    }
+
+    void small_font_reopens_the_window_with_everything_kept() {
+        enter(QStringLiteral("k=5"));
+        choose(category_list, QStringLiteral("Length"));
+        window_->move(140, 90);
+        const int normal_width = window_->width();
+        when_modal_opens([](QWidget* modal) {
+            auto* format = qobject_cast<TemplateDialog*>(modal);
+            QTest::mouseClick(format->control(small_font_box), Qt::LeftButton);
+            QTest::mouseClick(format->control(ok_command), Qt::LeftButton);
+        });
+        click(format_button);
+        QVERIFY(!window_->isVisible());
+        QVERIFY(main_window_state.restart_main_window);
+
+        // What the main-window loop does next.
+        window_.reset();
+        open_window();
+        QCOMPARE(window_->layout().id, 155);
+        QCOMPARE(window_->pos(), QPoint(140, 90));
+        QCOMPARE(items(expression_box), (QStringList{"k=5"}));
+        QCOMPARE(items(variable_list), (QStringList{"k=5"}));
+        QCOMPARE(shown(category_list), QStringLiteral("Length or Distance"));
+        QVERIFY(window_->width() < normal_width);
+    }
+
+    void empty_history_asks_and_both_answers_evaluate() {
+        enter(QStringLiteral("2+2"));
+        window_->set_text(answer_box, "");
+        click_in_next_modal(cancel_command);
+        click(empty_history_button);
+        QCOMPARE(window_->item_count(expression_box), 1);
+        QCOMPARE(shown(answer_box), QStringLiteral("4"));
+
+        window_->set_text(answer_box, "");
+        click_in_next_modal(ok_command);
+        click(empty_history_button);
+        QCOMPARE(window_->item_count(expression_box), 0);
+        QCOMPARE(shown(answer_box), QStringLiteral("4"));
+    }
+
+    void delete_variables_asks_and_only_ok_deletes() {
+        enter(QStringLiteral("a=1"));
+        enter(QStringLiteral("a+1"));
+        click_in_next_modal(cancel_command);
+        click(delete_variables_button);
+        QCOMPARE(window_->item_count(variable_list), 1);
+        QCOMPARE(shown(answer_box), QStringLiteral("2"));
+
+        int layout_id = 0;
+        when_modal_opens([&](QWidget* modal) {
+            auto* confirm = qobject_cast<TemplateDialog*>(modal);
+            layout_id = confirm->layout().id;
+            QTest::keyClick(confirm, Qt::Key_Return);  // OK is the default
+        });
+        click(delete_variables_button);
+        QCOMPARE(layout_id, 153);
+        QCOMPARE(window_->item_count(variable_list), 0);
+        QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
+    }
+
+    void closing_and_starting_again_keeps_the_state() {
+        enter(QStringLiteral("mass=70"));
+        enter(QStringLiteral("mass*9.81"));
+        choose(category_list, QStringLiteral("Force"));
+        QTest::keyClick(expression(), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+        QVERIFY(!main_window_state.restart_main_window);
+
+        window_.reset();
+        installation_->load();
+        open_window();
+        QCOMPARE(items(expression_box), (QStringList{"mass*9.81", "mass=70"}));
+        QCOMPARE(items(variable_list), (QStringList{"mass=70"}));
+        QCOMPARE(shown(category_list), QStringLiteral("Force"));
+    }
+
+    void overlong_input_is_told_twice() {
+        QStringList seen;
+        accept_next_message_box([&](const QString& text) {
+            seen << text;
+            accept_next_message_box([&](const QString& second) { seen << second; });
+        });
+        type(QString(257, QLatin1Char('1')));
+        click(equals_button);
+        QCOMPARE(seen, (QStringList{"Please enter no more than 256 characters.",
+                                    "Too Many Characters Input"}));
+        QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
+    }
+
+    void help_opens_beside_the_window_and_closes_with_it() {
+        auto open_help_windows = [] {
+            int count = 0;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                count += window->isVisible() && window != QApplication::activeModalWidget() &&
+                         qobject_cast<MainDialog*>(window) == nullptr;
+            }
+            return count;
+        };
+        QTest::keyClick(expression(), Qt::Key_F1);
+        QTRY_COMPARE(open_help_windows(), 1);
+        QCOMPARE(window_->focusWidget(), expression_combo());
+        click(functions_button);
+        QCOMPARE(open_help_windows(), 1);  // one viewer, now on the functions
+        window_.reset();
+        QTRY_COMPARE(open_help_windows(), 0);
+    }
+
+    void cancelling_a_long_integration_re_enables_the_window() {
+        click(radians_button);
+        bool owner_disabled = false;
+        QString caption;
+        QPoint centre_offset;
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&, poll] {
+            ProgressDialog* progress = platform_.progress_dialog();
+            if (progress == nullptr || !progress->isVisible()) {
+                return;
+            }
+            poll->stop();
+            owner_disabled = !window_->isEnabled();
+            caption = progress->windowTitle();
+            centre_offset = progress->frameGeometry().center() - window_->frameGeometry().center();
+            QTest::mouseClick(progress->control(cancel_command), Qt::LeftButton);
+        });
+        poll->start(0);
+        enter(QStringLiteral("integ(sin(1/(@x+0.0001))*exp(-@x),0,10000)"));
+        delete poll;
+
+        QVERIFY(owner_disabled);
+        QCOMPARE(caption, QStringLiteral("Integration Progress/Cancel"));
+        QVERIFY(std::abs(centre_offset.x()) <= 1 && std::abs(centre_offset.y()) <= 1);
+        QCOMPARE(platform_.progress_dialog(), nullptr);
+        QVERIFY(window_->isEnabled());
+        QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
+        QCOMPARE(engine.error.code, error_integ_cancelled);
+        QCOMPARE(window_->focusWidget(), expression_combo());
+    }
+};
+
+}  // namespace numora::testing
+
+QTEST_MAIN(numora::testing::MainWindowTest)
+#include "main_window_test.moc"

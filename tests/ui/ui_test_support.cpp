@@ -1,0 +1,59 @@
+#include "tests/ui/ui_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace numora::testing {
+
+QObject* when_modal_opens(std::function<void(QWidget*)> act) {
+    QWidget* before = QApplication::activeModalWidget();
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, before, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != before && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start(5);
+    return poll;
+}
+
+void click_in_next_modal(int id) {
+    when_modal_opens([id](QWidget* modal) {
+        auto* dialog = qobject_cast<TemplateDialog*>(modal);
+        if (dialog != nullptr) {
+            if (auto* button = qobject_cast<QAbstractButton*>(dialog->control(id))) {
+                button->click();
+                return;
+            }
+        }
+        modal->close();
+    });
+}
+
+QObject* accept_next_message_box(std::function<void(const QString&)> seen) {
+    return when_modal_opens([seen = std::move(seen)](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (seen) {
+                seen(box->text());
+            }
+            box->accept();
+        } else {
+            modal->close();
+        }
+    });
+}
+
+void save_screenshot(QWidget& window, const char* name) {
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    const QString folder = QStringLiteral(NUMORA_SCREENSHOT_FOLDER "/scale-") + scale;
+    QDir().mkpath(folder);
+    window.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+}  // namespace numora::testing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "tests/ui/test_installation.h"
+#include "ui/toolkit/template_dialog.h"
+
+namespace numora::testing {
+
+// Runs `act` on the next modal window to come up, from the event loop the window runs. The
+// watch ends with it, or when the returned object is deleted.
+QObject* when_modal_opens(std::function<void(QWidget*)> act);
+// Presses a button of the dialog that is modal at that moment, by its number.
+void click_in_next_modal(int id);
+// Accepts the next message box and hands its text to `seen`; deleting the returned object
+// stops waiting.
+QObject* accept_next_message_box(std::function<void(const QString&)> seen = nullptr);
+
+// The widget of a control, cast; fails the test when the dialog has no such control.
+template <class Widget>
+Widget* control_of(const TemplateDialog& dialog, int id) {
+    return qobject_cast<Widget*>(dialog.control(id));
+}
+
+// A grab of the window into "<folder>/<name>.png" under the build folder's screenshots,
+// in a subfolder named for the scale factor.
+void save_screenshot(QWidget& window, const char* name);
+
+}  // namespace numora::testing

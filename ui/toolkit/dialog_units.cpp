@@ -1,0 +1,26 @@
+#include "ui/toolkit/dialog_units.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace numora {
+
+DialogUnits::DialogUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    // The average of the 52 letters, rounded.
+    const int letters_width = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    average_width_ = std::max(1, (letters_width / 26 + 1) / 2);
+    height_ = std::max(1, metrics.height());
+}
+
+QFont dialog_font(const DialogFont& font) {
+    QFont result = font.face == FontFace::fixed
+                       ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+                       : QApplication::font();
+    result.setPointSize(font.points);
+    return result;
+}
+
+}  // namespace numora

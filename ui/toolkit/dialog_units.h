@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+#include "resources/dialog_template.h"
+
+namespace numora {
+
+// Dialog units of a font: 4 across to its average character width, 8 down to its height.
+class DialogUnits {
+  public:
+    explicit DialogUnits(const QFont& font);
+
+    [[nodiscard]] int x(int units) const { return (units * average_width_ + 2) / 4; }
+    [[nodiscard]] int y(int units) const { return (units * height_ + 4) / 8; }
+    // The edges are converted one by one, so neighbouring controls stay neighbours.
+    [[nodiscard]] QRect rect(const DialogRect& rect) const {
+        return QRect(x(rect.x), y(rect.y), x(rect.x + rect.width) - x(rect.x),
+                     y(rect.y + rect.height) - y(rect.y));
+    }
+
+  private:
+    int average_width_ = 1;
+    int height_ = 1;
+};
+
+// The dialog font: the desktop's UI font, or its fixed-pitch font, at the layout's size.
+[[nodiscard]] QFont dialog_font(const DialogFont& font);
+
+}  // namespace numora

@@ -1,0 +1,125 @@
+#include "ui/windows/main_dialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "engine/answer_format.h"
+#include "resources/dialogs/main_dialog.h"
+#include "resources/dialogs/message_dialogs.h"
+#include "storage/preferences.h"
+#include "ui/data_saver.h"
+#include "ui/help.h"
+#include "ui/main_window_state.h"
+#include "ui/toolkit/program_icon.h"
+#include "ui/toolkit/wait_cursor.h"
+#include "ui/windows/answer_format_dialog.h"
+#include "ui/windows/debug_dialog.h"
+#include "ui/windows/small_dialogs.h"
+
+namespace numora {
+namespace {
+
+const DialogTemplate& current_main_layout() {
+    return answer_format.small_font ? main_dialog_small_layout : main_dialog_layout;
+}
+
+// The windows that the base converter and the equation solvers will be; until then a note.
+void tell_not_available(QWidget* owner, const char* what) {
+    QMessageBox::information(owner, QGuiApplication::applicationDisplayName(),
+                             QString::fromUtf8(what));
+}
+
+}  // namespace
+
+MainDialog::MainDialog(DataSaver& saver)
+    : TemplateDialog(current_main_layout()), saver_(saver), controller_(*this, *this) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(program_icon());
+    set_main_window(this);
+    set_accelerators(main_accelerators);
+    move(window_position.left, window_position.top);
+    controller_.InitMainContents();
+    saver_.attach(this);
+}
+
+MainDialog::~MainDialog() {
+    saver_.attach(nullptr);
+    set_main_window(nullptr);
+    QuitHelp();
+}
+
+WindowId MainDialog::window_id() const {
+    return window_id_of(const_cast<MainDialog*>(this));
+}
+
+ScreenRect MainDialog::window_rect() const {
+    return screen_rect(frameGeometry());
+}
+
+void MainDialog::show_wait_cursor(bool shown) {
+    if (shown) {
+        numora::show_wait_cursor();
+    } else {
+        restore_cursor();
+    }
+}
+
+bool MainDialog::confirm(int template_id) {
+    return ConfirmDialog(this, template_id == confirm_delete_variables_layout.id
+                                   ? confirm_delete_variables_layout
+                                   : confirm_empty_history_layout);
+}
+
+void MainDialog::open_answer_format() {
+    AnswerFormatDialog(this, true);
+}
+
+void MainDialog::show_debug_view(const char* text) {
+    ShowDebugView(this, text);
+}
+
+void MainDialog::open_about() {
+    AboutDialog(this);
+}
+
+void MainDialog::open_base_converter() {
+    tell_not_available(this, "The base converter is not part of this version.");
+}
+
+void MainDialog::open_system_chooser() {
+    tell_not_available(this, "Solving systems of equations is not part of this version.");
+}
+
+void MainDialog::open_help_topic(int topic) {
+    OpenHelpTopic(topic);
+}
+
+void MainDialog::open_help_contents() {
+    OpenHelpContents();
+}
+
+void MainDialog::save_data_files() {
+    saver_.save_now();
+}
+
+void MainDialog::data_changed() {
+    saver_.schedule();
+}
+
+void MainDialog::close_window() {
+    saver_.attach(nullptr);
+    done(cancel_command);
+}
+
+void RunMainWindowLoop(DataSaver& saver) {
+    do {
+        main_window_state.restart_main_window = false;
+        MainDialog dialog(saver);
+        QObject::connect(&dialog, &QDialog::finished, &dialog, [] { QCoreApplication::exit(0); });
+        dialog.show();
+        QApplication::exec();
+    } while (main_window_state.restart_main_window);
+}
+
+}  // namespace numora

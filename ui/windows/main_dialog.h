@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/main_dialog_controller.h"
+#include "ui/main_dialog_host.h"
+#include "ui/toolkit/template_dialog.h"
+
+namespace numora {
+
+class DataSaver;
+
+// The main calculator window, in the layout of the small-font option. Its behaviour is the
+// MainDialogController's; this class moves texts and events between it and the widgets and
+// opens the other windows.
+class MainDialog final : public TemplateDialog, private MainDialogHost {
+    Q_OBJECT
+
+  public:
+    explicit MainDialog(DataSaver& saver);
+    ~MainDialog() override;
+
+  protected:
+    void on_command(int id) override { controller_.OnCommand(id); }
+    void on_selection_changed(int id) override { controller_.OnSelectionChanged(id); }
+
+  private:
+    // MainDialogHost
+    [[nodiscard]] WindowId window_id() const override;
+    [[nodiscard]] ScreenRect window_rect() const override;
+    void show_wait_cursor(bool shown) override;
+    [[nodiscard]] bool confirm(int template_id) override;
+    void open_answer_format() override;
+    void show_debug_view(const char* text) override;
+    void open_about() override;
+    void open_base_converter() override;
+    void open_system_chooser() override;
+    void open_help_topic(int topic) override;
+    void open_help_contents() override;
+    void save_data_files() override;
+    void data_changed() override;
+    void close_window() override;
+
+    DataSaver& saver_;
+    MainDialogController controller_;
+};
+
+// Shows the main window until it closes for good, reopening it in the other layout after
+// the small-font option changed.
+void RunMainWindowLoop(DataSaver& saver);
+
+}  // namespace numora
