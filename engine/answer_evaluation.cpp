@@ -1,7 +1,5 @@
 #include "engine/answer_evaluation.h"
 
-#include <cstring>
-
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
@@ -32,12 +30,8 @@ Answer evaluate_answer(std::string_view text) {
     if (is_blank(text)) {
         return answer;
     }
-    char line[max_expression_length + 1];
-    std::memcpy(line, text.data(), text.size());
-    line[text.size()] = '\0';
-
     int nothing_evaluated = 0;
-    if (evaluate_line(line, nothing_evaluated) != 0) {
+    if (evaluate_line(text, nothing_evaluated) != 0) {
         answer.status = AnswerStatus::error;
         return answer;
     }

@@ -40,17 +40,21 @@ int evaluate_statement() {
     return 0;
 }
 
-int evaluate_line(const char* text, int& nothing_evaluated) {
+int evaluate_line(std::string_view text, int& nothing_evaluated) {
     engine.complex_mode = 0;
     iteration_names.count = 0;
     int length = 0;
     bool line_assigned = false;
     bool after_semicolon = false;
     int j = 0;
-    for (; text[j] != '\0' && text[j] != '!'; ++j) {
+    for (; static_cast<std::size_t>(j) < text.size() && text[j] != '!'; ++j) {
         const char c = text[j];
         if (is_white_space(c)) {
             continue;
+        }
+        if (is_control_character(c)) {
+            raise_error(error_unrecognized_term, j);
+            return 1;
         }
         engine.statement[length] = c;
         engine.position_map[length] = j;

@@ -29,10 +29,26 @@ int check_adjacent_values(const TokenList& list) {
     return 1;
 }
 
+// The driver refuses control characters before a statement is cut out of its line; a statement
+// that does not come through it (an equation of the nonlinear solver) is checked here, so the
+// error points at the character itself rather than at the term it interrupts.
+int check_control_characters(const StatementText& text) {
+    for (int i = 0; text.chars[i] != '\0'; ++i) {
+        if (is_control_character(text.chars[i])) {
+            raise_error(error_unrecognized_term, text.positions[i]);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 int tokenize_statement(const StatementText& text, TokenList& list) {
     clear_token_list(list);
+    if (!check_control_characters(text)) {
+        return 0;
+    }
     const char* chars = text.chars;
     int k = 0;
     for (int i = 0; chars[i] != '\0'; ++i) {

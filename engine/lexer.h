@@ -16,8 +16,9 @@ struct StatementText {
 // Fills `list` from the statement (token k in slot k, linked in order; first 0, last count-1).
 // Every slot is cleared first, so any list may be passed; iteration names are those of
 // iteration_names[0..count-1]. Returns 1, or 0 with EngineError set (2003, 2004, 2008, 2010,
-// 2012, 2051 to 2057) and the list partly filled. Sets engine.complex_mode to 1 on an imaginary
-// literal or a user variable whose imaginary part is not 0. No tokens is not an error here.
+// 2012, 2051 to 2057; a control character fails with 2003 at its place before anything is
+// read) and the list partly filled. Sets engine.complex_mode to 1 on an imaginary literal or a
+// user variable whose imaginary part is not 0. No tokens is not an error here.
 [[nodiscard]] int tokenize_statement(const StatementText& text, TokenList& list);
 // The driver's form: engine.statement with engine.position_map into main_tokens.
 [[nodiscard]] int tokenize_statement();

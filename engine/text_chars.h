@@ -30,6 +30,13 @@ namespace numora {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// The other characters below the blank, and DEL: no term contains one. A NUL among them is a
+// character like any other once a text's length is known.
+[[nodiscard]] constexpr bool is_control_character(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return (code < 0x20 || code == 0x7F) && !is_white_space(c);
+}
+
 // Whether the terminated `stored` equals name[0..length) without regard to letter case.
 [[nodiscard]] constexpr bool same_name(const char* stored, const char* name, int length) {
     for (int k = 0; k < length; ++k) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/process_state.h"
 #include "engine/engine_state.h"
@@ -49,6 +50,36 @@ TEST_F(DriverTest, StatementsAndComments) {
         SCOPED_TRACE(row.line);
         testing::expect_row(evaluate(row.line), row);
         EXPECT_EQ(nothing_evaluated, 0);
+    }
+}
+
+TEST_F(DriverTest, AControlCharacterFailsWhereItStandsANulIncluded) {
+    using namespace std::string_view_literals;
+    struct Row {
+        std::string_view line;
+        int code;
+        int position;
+    };
+    const Row rows[] = {
+        {"2+3\0+4"sv, error_unrecognized_term, 3},
+        {"\0"sv, error_unrecognized_term, 0},
+        {"s\x01in(0)"sv, error_unrecognized_term, 1},
+        {"ab\x7f=1"sv, error_unrecognized_term, 2},
+        {"1; 2\x1b"sv, error_unrecognized_term, 4},
+        {"2 ! \x01\0"sv, 0, 0},  // in the comment
+        {"1\t+\v2\f\r\n"sv, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(row.line)));
+        prepare_evaluation();
+        const int result = evaluate_line(row.line, nothing_evaluated);
+        if (row.code == 0) {
+            EXPECT_EQ(result, 0) << engine.error.code;
+            continue;
+        }
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(engine.error.code, row.code);
+        EXPECT_EQ(engine.error.position, row.position);
     }
 }
 

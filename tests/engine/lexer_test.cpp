@@ -140,6 +140,9 @@ TEST_F(LexerTest, ReportsErrorsAtTheirCharacter) {
         {"(1)(2)", 0, 0},
         {"2*-3", 0, 0},
         {"1:30x", error_unrecognized_term, 4},
+        // A control character, not the term it interrupts.
+        {"s\x01in(0)", error_unrecognized_term, 1},
+        {"2+abc\x1b", error_unrecognized_term, 5},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.text);
