@@ -37,7 +37,21 @@ double magnitude(ComplexValue value) {
     return std::fabs(value.re) + std::fabs(value.im);
 }
 
+// Differences that left the finite numbers (f overflowed, or the steps reached a pole) settle
+// nothing: inf == inf must not pass for agreement, and the result would not be a slope.
+bool finite(const ComplexValue (&differences)[step_count - 1]) {
+    for (const ComplexValue& d : differences) {
+        if (!std::isfinite(d.re) || !std::isfinite(d.im)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool settled(const ComplexValue (&differences)[step_count - 1]) {
+    if (!finite(differences)) {
+        return false;
+    }
     const double finest = magnitude(differences[0]);
     const double next = magnitude(differences[1]);
     const double third = magnitude(differences[2]);

@@ -10,8 +10,8 @@ namespace numora {
 // Richardson step on the two coarsest. Ten runs of f per pass; no progress window.
 //
 // Returns 1 with the derivative, or 0 with EngineError set: 2443 in degrees mode, 2444 when
-// the differences have not settled within 1001 passes (both at f.position), or the error of a
-// failed run of f.
+// the differences have not settled within 1001 passes (differences that are not finite, as
+// at a pole, never settle; both at f.position), or the error of a failed run of f.
 [[nodiscard]] int differentiate(const Integrand& f, double x, ComplexValue& result);
 
 }  // namespace numora

@@ -68,11 +68,15 @@ struct PanelSums {
     ComplexSum classes[point_classes];
     double largest = 0.0;
 
-    // The Simpson sum of step h, 2h or 4h (stride 0, 1 or 2).
+    // The Simpson sum of step h, 2h or 4h (stride 0, 1 or 2). A class the sum does not use is
+    // left out rather than weighted by 0, which would make an infinite class a NaN.
     [[nodiscard]] ComplexSum simpson(int stride) const {
         ComplexSum sum;
         for (int k = 0; k < point_classes; ++k) {
             const double weight = class_weights[stride][k];
+            if (weight == 0.0) {
+                continue;
+            }
             sum.re.add(weight * classes[k].re.sum);
             sum.re.error += weight * classes[k].re.error;
             sum.im.add(weight * classes[k].im.sum);
@@ -130,6 +134,42 @@ void add_extrapolated(CompensatedSum& total, TwoDoubles fine, TwoDoubles middle)
     total.add(((fine.hi - middle.hi) + (fine.lo - middle.lo)) / 15.0);
 }
 
+// One part of an accepted panel into the total. An integral that leaves the finite numbers, on a
+// panel beyond them or in a total that overflows, keeps its infinity apart in `beyond`, where no
+// compensation term can turn it into a NaN; the opposite infinity later makes that a NaN.
+void add_part(CompensatedSum& total, double& beyond, TwoDoubles fine, TwoDoubles middle) {
+    if (std::isinf(fine.hi)) {
+        beyond += fine.hi;
+        return;
+    }
+    add_extrapolated(total, fine, middle);
+    if (std::isinf(total.sum)) {
+        beyond += total.sum;
+        total = CompensatedSum{};
+    }
+}
+
+// One part of a panel is beyond the doubles when its three estimates are the same infinity and
+// that is the integral's own: the sum of f is finite and the panel's value, width / 3072 times
+// that sum, is not; or f itself is infinite at points of two classes or more, over a stretch of
+// the panel. An estimate that overflowed only in the product of the width and the sum, or an
+// infinite f at one point alone (an integrable singularity that a narrower panel may step past),
+// leaves the panel to be judged, and halved, as any other.
+bool part_beyond_doubles(const PanelSums& sums, CompensatedSum ComplexSum::*part, double fine_sum,
+                         double width, TwoDoubles coarse, TwoDoubles middle, TwoDoubles fine) {
+    if (!std::isinf(fine.hi) || middle.hi != fine.hi || coarse.hi != fine.hi) {
+        return false;
+    }
+    if (std::isfinite(fine_sum)) {
+        return std::isinf(width / 3072.0 * fine_sum);
+    }
+    int infinite_classes = 0;
+    for (const ComplexSum& c : sums.classes) {
+        infinite_classes += std::isinf((c.*part).sum) ? 1 : 0;
+    }
+    return infinite_classes >= 2;
+}
+
 // Estimates are compared as one real number each: the sum of both parts.
 double comparable(ComplexValue estimate) {
     return estimate.re + estimate.im;
@@ -143,6 +183,67 @@ double magnitude(ComplexValue value) {
     return std::fabs(value.re) + std::fabs(value.im);
 }
 
+bool is_infinite(const ComplexSum& sum) {
+    return std::isinf(sum.re.sum) || std::isinf(sum.im.sum);
+}
+
+// Whether a class sum or a Simpson sum overflowed: from values too large to add up, or from
+// values that are infinite themselves. (NaN values are no overflow; scaling would not help.)
+bool sums_overflowed(const PanelSums& sums) {
+    for (const ComplexSum& c : sums.classes) {
+        if (is_infinite(c)) {
+            return true;
+        }
+    }
+    return is_infinite(sums.simpson(0)) || is_infinite(sums.simpson(1)) ||
+           is_infinite(sums.simpson(2));
+}
+
+// f as the panels sum it: f itself until its values prove too large for the Simpson sums, and
+// from then on f times 2^-64. A power of two moves the numbers without changing a bit of any
+// sum, quotient or agreement test, so the integral is only scaled back at the end; sums that
+// still overflow then come from values that are infinite themselves.
+class PanelIntegrand {
+  public:
+    explicit PanelIntegrand(const Integrand& f)
+        : f_(f), scaled_{run_scaled, this, f.position}, current_(&f) {}
+    PanelIntegrand(const PanelIntegrand&) = delete;  // scaled_ points at this object
+    PanelIntegrand& operator=(const PanelIntegrand&) = delete;
+
+    // Sums one panel, again in the smaller units when its sums overflowed; `rescale` is then
+    // called with the factor, so that what was added up so far follows.
+    template <typename Rescale>
+    [[nodiscard]] int sum(double start, double width, PanelSums& sums, Rescale rescale) {
+        if (!sum_panel(*current_, start, width, sums)) {
+            return 0;
+        }
+        if (current_ == &scaled_ || !sums_overflowed(sums)) {
+            return 1;
+        }
+        current_ = &scaled_;
+        rescale(1.0 / unit);
+        return sum_panel(*current_, start, width, sums);
+    }
+
+    // What the integral summed in these units is multiplied by.
+    [[nodiscard]] double unit_of_sums() const { return current_ == &scaled_ ? unit : 1.0; }
+
+  private:
+    static constexpr double unit = 0x1p64;
+
+    static int run_scaled(void* context, ComplexValue point, ComplexValue& value) {
+        if (!static_cast<const PanelIntegrand*>(context)->f_.evaluate(point, value)) {
+            return 0;
+        }
+        value = {value.re / unit, value.im / unit};
+        return 1;
+    }
+
+    const Integrand& f_;
+    const Integrand scaled_;
+    const Integrand* current_;
+};
+
 int percent_done(double x, double a, double b) {
     return static_cast<int>((x - a) / (b - a) * 100.0);
 }
@@ -153,20 +254,48 @@ struct IntegrationState {
     double width = 0.0;  // of the next panel, negative when integrating backwards
     double scale = 0.0;  // of the agreement test
     ComplexSum total;
+    ComplexValue beyond;  // the parts of the integral that overflowed: 0, an infinity or NaN
     bool last = false;
 };
+
+void scale_state(IntegrationState& state, double factor) {
+    CompensatedSum* parts[] = {&state.total.re, &state.total.im};
+    for (CompensatedSum* part : parts) {
+        part->sum *= factor;
+        part->error *= factor;
+    }
+    state.scale *= factor;
+}
+
+void add_panel(const ComplexEstimate& fine, const ComplexEstimate& middle,
+               IntegrationState& state) {
+    add_part(state.total.re, state.beyond.re, fine.re, middle.re);
+    add_part(state.total.im, state.beyond.im, fine.im, middle.im);
+    state.scale = magnitude(state.total.value());
+}
 
 // The three estimates of the panel just summed, tested against each other.
 // Returns whether the panel was accepted; a rejected one is halved.
 [[nodiscard]] bool judge_panel(const PanelSums& sums, IntegrationState& state) {
     const double width = state.width;
-    const ComplexEstimate fine_estimate = estimate(sums.simpson(0), width, 3072.0);
+    const ComplexSum fine_sum = sums.simpson(0);
+    const ComplexEstimate fine_estimate = estimate(fine_sum, width, 3072.0);
     const ComplexEstimate middle_estimate = estimate(sums.simpson(1), width, 1536.0);
+    const ComplexEstimate coarse_estimate = estimate(sums.simpson(2), width, 768.0);
     const ComplexValue fine = rounded(fine_estimate);
     const ComplexValue middle = rounded(middle_estimate);
-    const ComplexValue coarse = rounded(estimate(sums.simpson(2), width, 768.0));
+    const ComplexValue coarse = rounded(coarse_estimate);
     if (sums.largest > state.scale) {
         state.scale = sums.largest;
+    }
+    if (part_beyond_doubles(sums, &ComplexSum::re, fine_sum.re.sum, width, coarse_estimate.re,
+                            middle_estimate.re, fine_estimate.re) ||
+        part_beyond_doubles(sums, &ComplexSum::im, fine_sum.im.sum, width, coarse_estimate.im,
+                            middle_estimate.im, fine_estimate.im)) {
+        state.x += width;
+        state.width *= 1.1;
+        add_panel(fine_estimate, middle_estimate, state);
+        return true;
     }
     const int coarse_digits = digits_between(comparable(coarse), comparable(middle), state.scale);
     const int fine_digits = digits_between(comparable(middle), comparable(fine), state.scale);
@@ -179,9 +308,7 @@ struct IntegrationState {
     if (fine_digits > 14) {
         state.width *= 1.1;
     }
-    add_extrapolated(state.total.re, fine_estimate.re, middle_estimate.re);
-    add_extrapolated(state.total.im, fine_estimate.im, middle_estimate.im);
-    state.scale = magnitude(state.total.value());
+    add_panel(fine_estimate, middle_estimate, state);
     return true;
 }
 
@@ -196,8 +323,9 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         raise_error(error_integ_needs_radians, f.position);
         return 0;
     }
+    PanelIntegrand integrand(f);
     PanelSums sums;
-    if (!sum_panel(f, a, b - a, sums)) {
+    if (!integrand.sum(a, b - a, sums, [](double) {})) {
         return 0;
     }
     IntegrationState state;
@@ -213,7 +341,8 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         // are coarse, and summing with the width asked for would let panels overlap or leave
         // gaps between them.
         state.width = (state.x + state.width) - state.x;
-        if (!sum_panel(f, state.x, state.width, sums)) {
+        if (!integrand.sum(state.x, state.width, sums,
+                           [&state](double factor) { scale_state(state, factor); })) {
             return 0;
         }
         if (judge_panel(sums, state)) {
@@ -240,6 +369,17 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
     }
     progress.close();
     result = state.total.value();
+    if (state.beyond.re != 0.0 || state.beyond.im != 0.0) {
+        result = {result.re + state.beyond.re, result.im + state.beyond.im};
+    }
+    if (integrand.unit_of_sums() != 1.0) {
+        result = scaled(result, integrand.unit_of_sums());  // infinite beyond the doubles
+    }
+    if (std::isnan(result.re) || std::isnan(result.im)) {
+        // Both infinities met: a sum the doubles cannot give.
+        raise_error(error_integ_no_convergence, f.position);
+        return 0;
+    }
     return 1;
 }
 

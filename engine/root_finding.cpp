@@ -99,9 +99,10 @@ bool opposite_signs(double u, double v) {
     return std::signbit(u) != std::signbit(v);
 }
 
-// The first sign change along the sample order, as the index of its later sample.
-int first_sign_change(const Panel& panel) {
-    for (int k = 1; k < sample_count; ++k) {
+// The first sign change along the sample order after sample `after`, as the index of its later
+// sample; 0 when there is none.
+int next_sign_change(const Panel& panel, int after) {
+    for (int k = after + 1; k < sample_count; ++k) {
         if (opposite_signs(panel.values[k - 1], panel.values[k])) {
             return k;
         }
@@ -136,15 +137,27 @@ struct EdgeState {
     EdgeSlope start;
 };
 
-// On an accepted panel a sign change is refined (the search ends either way); otherwise a
-// slope turning round may start the touching search. Sample::value means the scan goes on.
+// f changes sign through a pole as well as through a root (1/x at 0, tan at pi/2), and the
+// refinement closes in on either. At a pole f is larger than at both ends of the bracket.
+[[nodiscard]] bool is_pole(const Integrand& f, double x, double f1, double f2) {
+    ComplexValue value;
+    return f.evaluate(x, value) && std::fabs(value.re) > std::fmax(std::fabs(f1), std::fabs(f2));
+}
+
+// On an accepted panel a sign change is refined: a root ends the search, as does a failed
+// refinement, and a pole is passed by; otherwise a slope turning round may start the touching
+// search. Sample::value means the scan goes on.
 [[nodiscard]] Sample look_for_root(const Integrand& f, const Panel& panel, EdgeState& edges,
                                    double& root) {
-    if (const int k = first_sign_change(panel); k > 0) {
-        return refine_bracket(f, panel.points[k - 1], panel.values[k - 1], panel.points[k],
-                              panel.values[k], root)
-                   ? Sample::root
-                   : Sample::failed;
+    for (int k = next_sign_change(panel, 0); k > 0; k = next_sign_change(panel, k)) {
+        const double f1 = panel.values[k - 1];
+        const double f2 = panel.values[k];
+        if (!refine_bracket(f, panel.points[k - 1], f1, panel.points[k], f2, root)) {
+            return Sample::failed;
+        }
+        if (!is_pole(f, root, f1, f2)) {
+            return Sample::root;
+        }
     }
     if (edges.first) {
         edges.start = edge_slope(panel.values[0], panel.values[1], panel.third);

@@ -7,7 +7,8 @@ namespace numora {
 
 // root: the first real root of f met when scanning from a towards b (b < a scans backwards),
 // in adaptive panels of six samples that grow by 10 % after each acceptance. A sign change is
-// refined inside its bracket; a local extremum near zero starts a search for a root where f
+// refined inside its bracket, and is passed by when f at the refined point is larger than at
+// both ends (a pole, not a root); a local extremum near zero starts a search for a root where f
 // touches zero. Shows the root progress window for the whole search.
 //
 // Returns 1 with the root (imaginary part 0), or 0 with EngineError set at f.position: 2450

@@ -91,6 +91,15 @@ TEST_F(IterationFunctionsTest, ValuesAgainstKnownResults) {
         {"root((@x-1)^2*(@x-3),4,0)", 3.0, 0.0, 1e-12},
         {"rootc(exp(@x)+1,1+3i)", 0.0, PI, 1e-15},
         {"rootc(@x^3-1,-1+1i)", -0.5, std::sqrt(3.0) / 2, 1e-15},
+        // A sign change through a pole is passed by: the root after it is the first.
+        {"root(tan(@x),0.1,100)", PI, 0.0, 1e-12},
+        {"root(tan(@x),-3,2)", 0.0, 0.0, 1e-100},
+        // Values near the top of the doubles: the integrand is scaled where its sums overflow,
+        // and one infinite value at a point (here f(0) in the pre-pass) is no overflow.
+        {"integ(exp(@x),0,709)", std::exp(709.0), 0.0, 1e-12},
+        {"integ(exp(@x),0,702)", std::exp(702.0), 0.0, 1e-12},
+        {"integ(pow(abs(@x),-0.5),-1,1)", 4.0, 0.0, 1e-10},
+        {"slope(exp(@x),709.7)", std::exp(709.7), 0.0, 1e-10},
     };
     for (const ValueRow& row : rows) {
         SCOPED_TRACE(row.line);
@@ -141,6 +150,10 @@ TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
         {"root(exp(@x),700,800)", error_root_infinite_value, 7},
         {"integ((@x-2)^0.5,0,1)", error_integ_no_convergence, 9},
         {"slope((@x-2)^0.5,1)", error_slope_no_convergence, 9},
+        {"slope(1/@x,0)", error_slope_no_convergence, 7},
+        {"root(1/@x,-1,1)", error_root_not_found, 6},
+        {"root(tan(@x),1,2)", error_root_not_found, 7},
+        {"integ(@x,-1e308,1e308)", error_integ_no_convergence, 4},
         {"rootc(@x^2+1,1)", error_rootc_too_many_iterations, 8},
         {"rootc(0*@x+5,1)", error_rootc_too_many_iterations, 7},
         {"rootc(@x)", error_rootc_argument_count, 4},
@@ -153,6 +166,23 @@ TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
         ASSERT_EQ(evaluate(row.line), 1);
         EXPECT_EQ(engine.error.code, row.code);
         EXPECT_EQ(engine.error.position, row.position);
+        EXPECT_FALSE(recording->progress_open);
+    }
+}
+
+TEST_F(IterationFunctionsTest, AnIntegralBeyondTheDoublesIsInfiniteWithItsSign) {
+    const ValueRow rows[] = {
+        {"integ(@x,0,1e308)", HUGE_VAL, 0.0, 0.0},
+        {"integ(@x,1e308,0)", -HUGE_VAL, 0.0, 0.0},
+        {"integ(exp(@x),0,1000)", HUGE_VAL, 0.0, 0.0},
+        {"integ(-exp(@x),0,1000)", -HUGE_VAL, 0.0, 0.0},
+        {"integ(1e300,0,1e10)", HUGE_VAL, 0.0, 0.0},
+    };
+    for (const ValueRow& row : rows) {
+        SCOPED_TRACE(row.line);
+        ASSERT_EQ(evaluate(row.line), 0) << "error " << engine.error.code;
+        EXPECT_EQ(engine.last_result.re, row.re);
+        EXPECT_EQ(engine.last_result.im, row.im);
         EXPECT_FALSE(recording->progress_open);
     }
 }
