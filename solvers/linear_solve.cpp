@@ -1,5 +1,6 @@
 #include "solvers/linear_solve.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +16,8 @@ namespace numora {
 namespace {
 
 constexpr std::size_t max_cell_length = cell_text_capacity - 1;
+constexpr char out_of_range_message[] =
+    "The solution is out of range: its numbers are too large to compute!";
 
 // The four matrices of one Solve, released whichever way it ends.
 struct SolveMatrices {
@@ -115,12 +118,72 @@ void copy_plane(int n, Matrix from, SolutionPlane& to) {
     }
 }
 
-void solve_matrices(SolveMatrices& m, LinearSolution& s) {
+void eliminate(SolveMatrices& m, LinearSolution& s) {
     if (s.complex) {
         s.condition = solve_complex_system(s.n, m.working_re, m.working_im, 1, s.determinant.re,
                                            s.determinant.im);
     } else {
         s.determinant = {solve_real_system(s.n, m.working_re, 1, s.condition), 0.0};
+    }
+}
+
+// Whether x and the inverse (columns 0..n of the working planes) and the condition number are
+// finite and the determinant a number. An infinite determinant alone is its true magnitude,
+// beyond the doubles, and no failure.
+bool in_range(const SolveMatrices& m, const LinearSolution& s) {
+    if (std::isnan(s.determinant.re) || std::isnan(s.determinant.im)) {
+        return false;
+    }
+    for (int row = 0; row < s.n; ++row) {
+        for (int column = 0; column <= s.n; ++column) {
+            if (!std::isfinite(m.working_re[row][column]) ||
+                !std::isfinite(m.working_im[row][column])) {
+                return false;
+            }
+        }
+    }
+    return std::isfinite(s.condition);
+}
+
+// Entries near either end of the doubles overflow in the elimination although the system may be
+// well within them: it is solved again with [A] and {b} scaled by the power of two that brings
+// the largest entry of [A] near 1, which changes no bit of the elimination but its range. x is
+// the same for the scaled system and so is the condition number; the inverse and the
+// determinant are scaled back, and may then leave the doubles themselves.
+void solve_scaled(SolveMatrices& m, LinearSolution& s) {
+    double largest = 0.0;
+    for (int row = 0; row < s.n; ++row) {
+        for (int column = 0; column < s.n; ++column) {
+            largest = std::fmax(largest, std::fabs(m.entered_re[row][column]));
+            largest = std::fmax(largest, std::fabs(m.entered_im[row][column]));
+        }
+    }
+    if (!(largest > 0.0) || !std::isfinite(largest)) {
+        return;
+    }
+    int exponent = 0;
+    (void)std::frexp(largest, &exponent);
+    for (int row = 0; row < s.n; ++row) {
+        for (int column = 0; column <= s.n; ++column) {
+            m.working_re[row][column] = std::ldexp(m.entered_re[row][column], -exponent);
+            m.working_im[row][column] = std::ldexp(m.entered_im[row][column], -exponent);
+        }
+    }
+    eliminate(m, s);
+    for (int row = 0; row < s.n; ++row) {
+        for (int column = 0; column < s.n; ++column) {
+            m.working_re[row][column] = std::ldexp(m.working_re[row][column], -exponent);
+            m.working_im[row][column] = std::ldexp(m.working_im[row][column], -exponent);
+        }
+    }
+    s.determinant = {std::ldexp(s.determinant.re, exponent * s.n),
+                     std::ldexp(s.determinant.im, exponent * s.n)};
+}
+
+void solve_matrices(SolveMatrices& m, LinearSolution& s) {
+    eliminate(m, s);
+    if (!in_range(m, s)) {
+        solve_scaled(m, s);
     }
     copy_plane(s.n, m.entered_re, s.entered_re);
     copy_plane(s.n, m.entered_im, s.entered_im);
@@ -150,6 +213,11 @@ LinearReport solve_linear_system(LinearSystemWindow& window, int n) {
     }
 
     solve_matrices(m, s);
+    if (!in_range(m, s)) {
+        report.outcome = LinearSolveOutcome::out_of_range;
+        std::snprintf(report.message, sizeof report.message, "%s", out_of_range_message);
+        return report;
+    }
     if (complex_modulus(s.determinant.re, s.determinant.im) == 0.0) {
         report.outcome = LinearSolveOutcome::singular;
         std::snprintf(report.message, sizeof report.message, "%s",

@@ -51,7 +51,9 @@ struct LinearErrorLocation {
     int column = 0;
 };
 
-enum class LinearSolveOutcome { solved, rejected, singular };
+// out_of_range: the elimination left the finite numbers even with the system scaled (x, the
+// inverse or the condition number overflowed, or a cell's value was not finite).
+enum class LinearSolveOutcome { solved, rejected, singular, out_of_range };
 
 inline constexpr int linear_message_capacity = 160;
 
@@ -71,8 +73,11 @@ struct LinearReport {
 
 // The Solve button: reads the n x n cells of [A] and the n cells of {b} into
 // linear_system_cells, evaluating each; stops at the first bad cell (input_error_status 1 to 4)
-// with a message that names it; rejects a singular system; otherwise solves and builds the six
-// result texts. Leaves input_error_status and debug_expression as the Debug views need them.
+// with a message that names it; rejects a singular system and one whose numbers leave the
+// doubles (out_of_range, after a second try with the system scaled by a power of two);
+// otherwise solves and builds the six result texts. The determinant alone may be infinite: its
+// magnitude is beyond the doubles while the solution is not. Leaves input_error_status and
+// debug_expression as the Debug views need them.
 [[nodiscard]] LinearReport solve_linear_system(LinearSystemWindow& window, int n);
 
 // Shows the results of a solved report, rebuilding the texts with the current answer format and

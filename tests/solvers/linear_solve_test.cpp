@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -144,6 +145,57 @@ TEST_F(LinearSolve, SingularSystemShowsNoResults) {
     EXPECT_EQ(input_error_status, 0);
     EXPECT_FALSE(report.debug_enabled);
     EXPECT_STREQ(debug_expression, " ");
+}
+
+TEST_F(LinearSolve, AnEliminationThatOverflowsIsSolvedAgainScaled) {
+    struct Case {
+        const char* name;
+        const char* a[2][2];
+        const char* b[2];
+        double x[2];
+        double condition;
+    };
+    const Case cases[] = {
+        {"near the top",
+         {{"1e308", "1e308"}, {"-1e308", "1e308"}},
+         {"1e308", "1"},
+         {0.5, 0.5},
+         2.0},
+        {"near the bottom",
+         {{"1e-155", "0"}, {"0", "1e-153"}},
+         {"1", "1"},
+         {1e155, 1e153},
+         std::sqrt(10002.0001)},
+        {"complex", {{"1e308i", "1e308"}, {"1e308", "1e308i"}}, {"1e308", "0"}, {0.0, 0.5}, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int row = 0; row < 2; ++row) {
+            window.a[row][0] = c.a[row][0];
+            window.a[row][1] = c.a[row][1];
+            window.b[row] = c.b[row];
+        }
+        const LinearReport report = solve(2);
+        ASSERT_EQ(report.outcome, LinearSolveOutcome::solved) << report.message;
+        const LinearSolution& s = report.solution;
+        EXPECT_DOUBLE_EQ(s.working_re[0][2], c.x[0]);
+        EXPECT_DOUBLE_EQ(s.working_re[1][2], c.x[1]);
+        EXPECT_NEAR(s.condition, c.condition, 1e-13 * c.condition);
+    }
+    // Its magnitude, 2e616, is beyond the doubles; the rest of the solution is not.
+    EXPECT_EQ(window.shown[0].determinant, "INF");
+}
+
+TEST_F(LinearSolve, ASolutionBeyondTheDoublesIsRefused) {
+    fill_example();
+    window.a[0][0] = "1e308*10";
+    const LinearReport report = solve(2);
+    EXPECT_EQ(report.outcome, LinearSolveOutcome::out_of_range);
+    EXPECT_STREQ(report.message,
+                 "The solution is out of range: its numbers are too large to compute!");
+    EXPECT_TRUE(window.shown.empty());
+    EXPECT_EQ(input_error_status, 0);
+    EXPECT_FALSE(report.debug_enabled);
 }
 
 TEST_F(LinearSolve, ExampleTextsAtPrecisionSix) {
