@@ -1,17 +1,21 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/common_options.h"
 #include "cli/engine_error_output.h"
+#include "cli/input_lines.h"
 #include "cli/json_output.h"
+#include "cli/standard_output.h"
 #include "engine/answer_evaluation.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
+#include "storage/input_file.h"
 
 namespace numora::cli {
 namespace {
@@ -60,10 +64,10 @@ void print_json(const Answer& answer) {
 }
 
 // Evaluates one line and prints its answer; returns false when the line failed.
-bool evaluate_and_print(const std::string& line, bool json) {
+bool evaluate_and_print(std::string_view line, bool json) {
     const Answer answer = evaluate_answer(line);
     json ? print_json(answer) : print_text(answer);
-    std::fflush(stdout);
+    flush_standard_output();
     return answer.status != AnswerStatus::error;
 }
 
@@ -101,22 +105,27 @@ int run_eval(int argc, char** argv) {
     }
 
     const bool interactive = isatty(STDIN_FILENO) == 1;
-    std::string line;
+    InputFile standard_input;
+    standard_input.read_from(STDIN_FILENO);
+    InputLines lines(standard_input);
+    std::string_view line;
     for (;;) {
         if (interactive) {
             std::fputs("numora> ", stdout);
-            std::fflush(stdout);
+            flush_standard_output();
         }
-        if (!std::getline(std::cin, line)) {
+        if (!lines.next(line)) {
             break;
-        }
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
         }
         all_succeeded &= evaluate_and_print(line, options.json);
     }
     if (interactive) {
         std::putchar('\n');
+    }
+    if (lines.error_number() != 0) {
+        std::fprintf(stderr, "numora-cli eval: cannot read standard input: %s\n",
+                     std::strerror(lines.error_number()));
+        return exit_failure;
     }
     return all_succeeded ? exit_ok : exit_failure;
 }

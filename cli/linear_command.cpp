@@ -12,8 +12,22 @@ namespace numora::cli {
 namespace {
 
 constexpr char linear_usage[] =
-    "usage: numora-cli linear --unknowns N [--degrees | --radians] [--precision N] "
+    "usage: numora-cli linear [--table] [--unknowns N] [--degrees | --radians] [--precision N] "
     "[--e-format] [--json] [FILE]\n";
+
+// Line 7r + c of the file is [A](r, c) for c < 6 and {b}(r) for c = 6.
+std::string cell_of_line(int line) {
+    const int lines_per_row = max_unknowns + 1;
+    const int row = line / lines_per_row + 1;
+    const int column = line % lines_per_row + 1;
+    return column > max_unknowns ? "the cell in vector b at row " + std::to_string(row)
+                                 : "the cell in matrix A at row " + std::to_string(row) +
+                                       ", column " + std::to_string(column);
+}
+
+constexpr SystemReaders<LinearSystemCells> linear_readers = {
+    read_linear_system_file, read_linear_table, "linear-system file",
+    "its cells of [A], then its {b} cell", cell_of_line};
 
 // The results window: prints the six texts, or one JSON object, once.
 class PrintedResults final : public LinearResultsWindow {
@@ -94,8 +108,7 @@ int solve_and_print(const LinearSystemCells& cells, const SystemCommandOptions& 
 }  // namespace
 
 int run_linear(int argc, char** argv) {
-    return run_system_command("linear", linear_usage, argc, argv, read_linear_system_file,
-                              solve_and_print);
+    return run_system_command("linear", linear_usage, argc, argv, linear_readers, solve_and_print);
 }
 
 }  // namespace numora::cli

@@ -13,8 +13,19 @@ namespace numora::cli {
 namespace {
 
 constexpr char nonlinear_usage[] =
-    "usage: numora-cli nonlinear --unknowns N [--degrees | --radians] [--precision N] "
-    "[--e-format] [--json] [FILE]\n";
+    "usage: numora-cli nonlinear [--table] [--unknowns N] [--degrees | --radians] "
+    "[--precision N] [--e-format] [--json] [FILE]\n";
+
+// Line 3r + k of the file is the equation, the unknown's name or the guess of row r.
+std::string field_of_line(int line) {
+    static constexpr const char* fields[] = {"the equation", "the unknown's name",
+                                             "the guess value"};
+    return std::string(fields[line % 3]) + " on row " + std::to_string(line / 3 + 1);
+}
+
+constexpr SystemReaders<NonlinearSystemTexts> nonlinear_readers = {
+    read_nonlinear_system_file, read_nonlinear_table, "nonlinear-system file",
+    "the equation, the unknown's name, its guess value", field_of_line};
 
 const char* field_name(NonlinearField field) {
     switch (field) {
@@ -78,7 +89,7 @@ int solve_and_print(const NonlinearSystemTexts& texts, const SystemCommandOption
 }  // namespace
 
 int run_nonlinear(int argc, char** argv) {
-    return run_system_command("nonlinear", nonlinear_usage, argc, argv, read_nonlinear_system_file,
+    return run_system_command("nonlinear", nonlinear_usage, argc, argv, nonlinear_readers,
                               solve_and_print);
 }
 

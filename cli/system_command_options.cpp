@@ -24,6 +24,10 @@ bool usage_error(const char* usage) {
 bool parse_system_command(const char* usage, int argc, char** argv, SystemCommandOptions& options) {
     for (int i = 0; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--table") {
+            options.table = true;
+            continue;
+        }
         if (arg == "--unknowns") {
             if (i + 1 >= argc || !parse_unknowns(argv[i + 1], options.unknowns)) {
                 std::fputs("numora-cli: --unknowns takes 2 to 6\n", stderr);
@@ -50,8 +54,8 @@ bool parse_system_command(const char* usage, int argc, char** argv, SystemComman
         }
         options.file = argv[i];
     }
-    if (options.unknowns == 0) {
-        std::fputs("numora-cli: --unknowns N is required\n", stderr);
+    if (options.unknowns == 0 && !options.table) {
+        std::fputs("numora-cli: --unknowns N is required without --table\n", stderr);
         return usage_error(usage);
     }
     return true;

@@ -1,6 +1,5 @@
 #include "storage/byte_source.h"
 
-#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -25,15 +24,6 @@ SourceRead MemorySource::read(unsigned char* buffer, std::size_t size) {
     const std::size_t count = size < bytes_.size() ? size : bytes_.size();
     std::memcpy(buffer, bytes_.data(), count);
     bytes_.remove_prefix(count);
-    return {count, 0};
-}
-
-SourceRead StreamSource::read(unsigned char* buffer, std::size_t size) {
-    in_.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(size));
-    const auto count = static_cast<std::size_t>(in_.gcount());
-    if (in_.bad()) {
-        return {0, EIO};
-    }
     return {count, 0};
 }
 

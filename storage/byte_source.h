@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -48,18 +47,6 @@ class MemorySource final : public ByteSource {
 
   private:
     std::string_view bytes_;
-};
-
-// A standard stream, read through istream::read, which turns a failure of the stream buffer
-// into badbit (reported as EIO) instead of letting it throw, as long as the stream's
-// exceptions() mask stays empty, as it is by default.
-class StreamSource final : public ByteSource {
-  public:
-    explicit StreamSource(std::istream& in) : in_(in) {}
-    [[nodiscard]] SourceRead read(unsigned char* buffer, std::size_t size) override;
-
-  private:
-    std::istream& in_;
 };
 
 // Reads the whole source into text; too_long when it has more than byte_limit bytes (reading

@@ -69,16 +69,6 @@ SystemFileRead read_nonlinear_system_file(ByteSource& in, NonlinearSystemTexts& 
     return read;
 }
 
-void read_linear_system_file(std::istream& in, LinearSystemCells& cells) {
-    StreamSource source(in);
-    (void)read_linear_system_file(source, cells);
-}
-
-void read_nonlinear_system_file(std::istream& in, NonlinearSystemTexts& texts) {
-    StreamSource source(in);
-    (void)read_nonlinear_system_file(source, texts);
-}
-
 bool write_linear_system_file(std::ostream& out, const LinearSystemCells& cells) {
     TranslatingWriter writer(out);
     for (int row = 0; row < max_unknowns; ++row) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <ostream>
 
 #include "solvers/linear_system_cells.h"
@@ -36,10 +35,6 @@ inline constexpr std::size_t system_file_line_bytes = cell_text_capacity - 1 + 2
 // is too long as it does a typed one.
 [[nodiscard]] SystemFileRead read_nonlinear_system_file(ByteSource& in,
                                                         NonlinearSystemTexts& texts);
-
-// The same on a standard stream opened in binary mode, for callers that need no status.
-void read_linear_system_file(std::istream& in, LinearSystemCells& cells);
-void read_nonlinear_system_file(std::istream& in, NonlinearSystemTexts& texts);
 
 // Write the lines with CR LF line ends. Return false when the stream failed.
 [[nodiscard]] bool write_linear_system_file(std::ostream& out, const LinearSystemCells& cells);

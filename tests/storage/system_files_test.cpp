@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -240,16 +239,6 @@ TEST(SystemFiles, StandardInputIsReadThroughTheSameLimits) {
     LinearSystemCells cells;
     EXPECT_EQ(read_linear_system_file(in, cells).result.status, ReadStatus::too_long);
     ::close(zeros);
-}
-
-TEST(SystemFiles, TheStreamFormReadsAFolderOrAnEndlessDeviceWithoutThrowingOrHanging) {
-    const testing::TemporaryFolder folder;
-    for (const std::filesystem::path& path : {folder.path(), std::filesystem::path("/dev/zero")}) {
-        std::ifstream in(path, std::ios::binary);
-        LinearSystemCells cells = sample_cells();
-        read_linear_system_file(in, cells);
-        expect_all_empty(cells);
-    }
 }
 
 NonlinearSystemTexts sample_texts() {
