@@ -32,7 +32,7 @@ class InputLines {
     bool skip_rest();
 
     ByteSource& in_;
-    unsigned char buffer_[65536];
+    unsigned char buffer_[4096];
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         numora::prepare_evaluation();
         int nothing_evaluated = 0;
-        if (numora::evaluate_line(line, nothing_evaluated) == 0) {
+        if (numora::evaluate_line({line, length}, nothing_evaluated) == 0) {
             format_everything(numora::engine.last_result);
         } else {
             (void)numora::current_error_message();
