@@ -13,6 +13,7 @@
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/wait_cursor.h"
 #include "ui/windows/answer_format_dialog.h"
+#include "ui/windows/base_converter_dialog.h"
 #include "ui/windows/debug_dialog.h"
 #include "ui/windows/small_dialogs.h"
 
@@ -84,7 +85,8 @@ void MainDialog::open_about() {
 }
 
 void MainDialog::open_base_converter() {
-    tell_not_available(this, "The base converter is not part of this version.");
+    BaseConverterDialog dialog(this);
+    dialog.exec();
 }
 
 void MainDialog::open_system_chooser() {
