@@ -13,6 +13,7 @@
 #include "engine/engine_state.h"
 #include "solvers/matrix.h"
 #include "solvers/nonlinear_solve.h"
+#include "solvers/stored_system_input.h"
 
 namespace {
 
@@ -151,27 +152,16 @@ struct SystemRow {
     const char* guess;
 };
 
-class BenchFields final : public numora::NonlinearSystemFields {
-  public:
-    explicit BenchFields(const SystemRow* rows) : rows_(rows) {}
-    std::size_t read_field(numora::NonlinearField kind, int row, char* out,
-                           std::size_t capacity) override {
-        const SystemRow& r = rows_[row];
-        const char* text = kind == numora::NonlinearField::equation       ? r.equation
-                           : kind == numora::NonlinearField::unknown_name ? r.name
-                                                                          : r.guess;
-        const std::size_t length = std::strlen(text);
-        const std::size_t copied = length < capacity ? length : capacity - 1;
-        std::memcpy(out, text, copied);
-        out[copied] = '\0';
-        return length;
+// The rows as the stored texts of the nonlinear-system window.
+numora::NonlinearSystemTexts system_texts(const SystemRow* rows, int n) {
+    numora::NonlinearSystemTexts texts;
+    for (int k = 0; k < n; ++k) {
+        std::strcpy(texts.rows[k].equation, rows[k].equation);
+        std::strcpy(texts.rows[k].unknown_name, rows[k].name);
+        std::strcpy(texts.rows[k].guess, rows[k].guess);
     }
-    void write_result(int, const char*) override {}
-    numora::WindowId owner() const override { return numora::no_window; }
-
-  private:
-    const SystemRow* rows_;
-};
+    return texts;
+}
 
 constexpr SystemRow circle_and_line[] = {
     {"x^2 + y^2 - 4", "x", "1"},
@@ -190,10 +180,11 @@ constexpr SystemRow six_unknowns[] = {
 void nonlinear_solve(benchmark::State& state, const SystemRow* rows, int n) {
     numora::reset_engine_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
-    BenchFields fields(rows);
+    const numora::NonlinearSystemTexts texts = system_texts(rows, n);
+    numora::StoredNonlinearFields fields(texts);
     for (auto _ : state) {
         const numora::NonlinearReport report = numora::solve_nonlinear_system(fields, n);
-        if (report.status != 0) {
+        if (report.status != numora::NonlinearStatus::none) {
             state.SkipWithError("the system did not solve");
             break;
         }

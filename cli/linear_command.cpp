@@ -1,14 +1,11 @@
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "cli/captured_messages.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/system_command_options.h"
-#include "solvers/input_error_status.h"
 #include "solvers/linear_solve.h"
-#include "solvers/linear_system_cells.h"
+#include "solvers/stored_system_input.h"
 #include "storage/system_files.h"
 
 namespace numora::cli {
@@ -18,19 +15,11 @@ constexpr char linear_usage[] =
     "usage: numora-cli linear --unknowns N [--degrees | --radians] [--precision N] "
     "[--e-format] [--json] [FILE]\n";
 
-// The input window of the linear system, its cells taken from a linear-system file.
-class FileLinearWindow final : public LinearSystemWindow {
+// The results window: prints the six texts, or one JSON object, once.
+class PrintedResults final : public LinearResultsWindow {
   public:
-    FileLinearWindow(const LinearSystemCells& cells, bool json) : cells_(cells), json_(json) {}
+    explicit PrintedResults(bool json) : json_(json) {}
 
-    std::size_t read_cell(int row, int column, char* slot) override {
-        const char* text = column == vector_b_column ? cells_.b[row] : cells_.a[row][column];
-        std::strcpy(slot, text);
-        return std::strlen(text);
-    }
-    void focus_cell(int, int) override {}
-    void enable_debug(bool) override {}
-    WindowId owner() const override { return no_window; }
     int show_results(const LinearResultTexts& texts, const LinearSolution& solution) override {
         json_ ? print_json(texts, solution) : print_text(texts);
         return 1;
@@ -72,48 +61,41 @@ class FileLinearWindow final : public LinearSystemWindow {
         std::printf("%s\n", out.c_str());
     }
 
-    const LinearSystemCells& cells_;
     bool json_;
 };
 
-void print_rejection(const std::string& message, LinearSolveOutcome outcome, bool json) {
+void print_rejection(const LinearReport& report, bool json) {
     if (!json) {
-        std::printf("%s\n", message.c_str());
+        std::printf("%s\n", report.message);
         return;
     }
     // Every error object has the same keys; a singular matrix blames no cell: row and column -1.
-    const bool rejected = outcome == LinearSolveOutcome::rejected;
-    const int row = rejected ? linear_error_location.row : -1;
-    const int column = rejected ? linear_error_location.column : -1;
+    const bool rejected = report.outcome == LinearSolveOutcome::rejected;
+    const int row = rejected ? report.cell.row : -1;
+    const int column = rejected ? report.cell.column : -1;
     std::printf(
         "{\"status\":\"error\",\"input_error_status\":%d,\"message\":%s,\"row\":%d,"
         "\"column\":%d}\n",
-        static_cast<int>(input_error_status), json_string(message).c_str(), row, column);
+        static_cast<int>(report.status), json_string(report.message).c_str(), row, column);
+}
+
+int solve_and_print(const LinearSystemCells& cells, const SystemCommandOptions& options) {
+    StoredLinearCells window(cells);
+    LinearReport report = solve_linear_system(window, options.unknowns);
+    if (report.outcome != LinearSolveOutcome::solved) {
+        print_rejection(report, options.common.json);
+        return exit_failure;
+    }
+    PrintedResults results(options.common.json);
+    show_linear_results(results, report);
+    return exit_ok;
 }
 
 }  // namespace
 
 int run_linear(int argc, char** argv) {
-    SystemCommandOptions options;
-    if (!parse_system_command(linear_usage, argc, argv, options)) {
-        return exit_usage;
-    }
-    static LinearSystemCells file_cells;
-    if (!read_system_input("linear", options, read_linear_system_file, file_cells)) {
-        return exit_failure;
-    }
-    apply_common_options(options.common);
-
-    CapturingPlatform capture;
-    Platform& previous = install_platform(capture);
-    FileLinearWindow window(file_cells, options.common.json);
-    const LinearSolveOutcome outcome = solve_linear_system(window, options.unknowns);
-    install_platform(previous);
-    if (outcome != LinearSolveOutcome::solved) {
-        print_rejection(capture.last_message, outcome, options.common.json);
-        return exit_failure;
-    }
-    return exit_ok;
+    return run_system_command("linear", linear_usage, argc, argv, read_linear_system_file,
+                              solve_and_print);
 }
 
 }  // namespace numora::cli

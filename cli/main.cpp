@@ -23,6 +23,7 @@ constexpr Subcommand subcommands[] = {
 
 constexpr char usage_text[] =
     "usage: numora-cli COMMAND [OPTIONS]\n"
+    "       numora-cli --version | --help\n"
     "\n"
     "Commands:\n"
     "  eval [--degrees | --radians] [--precision N] [--e-format] [--json] [-e EXPR]...\n"
@@ -70,6 +71,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
         std::strcmp(argv[1], "help") == 0) {
         std::fputs(usage_text, stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::puts("numora-cli " NUMORA_VERSION);
         return 0;
     }
     for (const Subcommand& command : subcommands) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "cli/commands.h"
 #include "cli/common_options.h"
 
 namespace numora::cli {
@@ -37,6 +38,25 @@ template <typename Texts>
     }
     reader(in, texts);
     return true;
+}
+
+// The flow of `linear` and `nonlinear`: parses the arguments (exit_usage when they are wrong),
+// reads the system's texts (exit_failure when FILE cannot be opened), applies the common options,
+// then hands the texts to solve, which prints the outcome and returns the exit status.
+template <typename Texts>
+[[nodiscard]] int run_system_command(const char* command, const char* usage, int argc, char** argv,
+                                     void (*reader)(std::istream&, Texts&),
+                                     int (*solve)(const Texts&, const SystemCommandOptions&)) {
+    SystemCommandOptions options;
+    if (!parse_system_command(usage, argc, argv, options)) {
+        return exit_usage;
+    }
+    static Texts texts;
+    if (!read_system_input(command, options, reader, texts)) {
+        return exit_failure;
+    }
+    apply_common_options(options.common);
+    return solve(texts, options);
 }
 
 }  // namespace numora::cli

@@ -1,39 +1,28 @@
 // Argument patterns of the built-in functions that take more than one argument.
+#include "engine/builtin_function_table.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 
 namespace numora {
 namespace {
 
-struct ArgumentPattern {
-    TokenType code;
-    int extra_arguments;       // values after the first, each behind a comma
-    std::int32_t any_error;    // raised at the first argument for any departure
-    std::int32_t comma_error;  // when set: missing first comma, at the first argument
-    std::int32_t value_error;  // when set: missing second value, at the token after the comma
-};
-
-constexpr ArgumentPattern patterns[] = {
-    {token_atan2, 1, 0, 2102, 2103}, {token_pow, 1, 0, 2104, 2105}, {token_pmt, 2, 2106, 0, 0},
-    {token_fv, 3, 2107, 0, 0},       {token_pv, 2, 2108, 0, 0},
-};
-
+// Each argument after the first stands behind a comma and is a value.
 int check_pattern(const TokenList& list, std::int32_t first_argument,
-                  const ArgumentPattern& pattern) {
+                  const BuiltinFunction& function) {
+    const ArgumentErrors& errors = function.argument_errors;
     std::int32_t s = first_argument;
-    for (int k = 0; k < pattern.extra_arguments; ++k) {
+    for (int k = 1; k < function.arguments; ++k) {
         const std::int32_t comma = list.next[s];
         if (comma < 0 || list.type[comma] != token_comma) {
-            raise_error(pattern.comma_error ? pattern.comma_error : pattern.any_error,
-                        list.position[first_argument]);
+            raise_error(errors.comma ? errors.comma : errors.any, list.position[first_argument]);
             return 0;
         }
         s = list.next[comma];
         if (s < 0 || !is_operand(list.type[s])) {
-            if (pattern.value_error) {
-                raise_error(pattern.value_error, s >= 0 ? list.position[s] : -1);
+            if (errors.value) {
+                raise_error(errors.value, s >= 0 ? list.position[s] : -1);
             } else {
-                raise_error(pattern.any_error, list.position[first_argument]);
+                raise_error(errors.any, list.position[first_argument]);
             }
             return 0;
         }
@@ -47,14 +36,13 @@ int bind_function_arguments(TokenList& list, std::int32_t& function_slot, std::i
                             std::int32_t hi) {
     const TokenType code = list.type[function_slot];
     const std::int32_t first_argument = list.next[list.next[function_slot]];
-    if (code < token_cos || code > token_ln) {
-        raise_error(2109, list.position[function_slot]);
+    const BuiltinFunction* function = find_builtin_function(code);
+    if (function == nullptr) {
+        raise_error(error_invalid_function, list.position[function_slot]);
         return 0;
     }
-    for (const ArgumentPattern& pattern : patterns) {
-        if (pattern.code == code && !check_pattern(list, first_argument, pattern)) {
-            return 0;
-        }
+    if (!check_pattern(list, first_argument, *function)) {
+        return 0;
     }
     if (!Squish1(list, function_slot, lo, hi)) {
         return 0;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/builtin_function_table.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
-#include "engine/real_branches.h"
 
 namespace numora {
 
@@ -41,7 +41,7 @@ double truncate_to_integer(double v) {
 
 int complex_modulus(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_abs, x, re, im);
+        return real_function_result<token_abs>(x, re, im);
     }
     return real_result(modulus_of(x, y), re, im);
 }
@@ -55,10 +55,10 @@ double complex_modulus(double x, double y) {
 
 int function_log(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_log, x, re, im);
+        return real_function_result<token_log>(x, re, im);
     }
     if (x == 0.0 && y == 0.0) {
-        return fail(2113, re, im);
+        return fail(error_log_of_zero, re, im);
     }
     complex_log(x, y, re, im);
     return 1;
@@ -66,10 +66,10 @@ int function_log(double x, double y, double& re, double& im) {
 
 int function_log10(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_log10, x, re, im);
+        return real_function_result<token_log10>(x, re, im);
     }
     if (x == 0.0 && y == 0.0) {
-        return fail(2115, re, im);
+        return fail(error_log10_of_zero, re, im);
     }
     complex_log(x, y, re, im);
     re /= std::numbers::ln10;
@@ -79,7 +79,7 @@ int function_log10(double x, double y, double& re, double& im) {
 
 int function_exp(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_exp, x, re, im);
+        return real_function_result<token_exp>(x, re, im);
     }
     const double magnitude = std::exp(x);
     return complex_result(magnitude * std::cos(y), magnitude * std::sin(y), re, im);
@@ -87,7 +87,7 @@ int function_exp(double x, double y, double& re, double& im) {
 
 int function_sqrt(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_sqrt, x, re, im);
+        return real_function_result<token_sqrt>(x, re, im);
     }
     const double r = modulus_of(x, y);
     const int s = sign_with_tiebreak(y, -x);
@@ -108,13 +108,13 @@ int function_sqrt(double x, double y, double& re, double& im) {
 
 int function_fact(double x, double y, double& re, double& im) {
     if (x - truncate_to_integer(x) != 0.0) {
-        return fail(2117, re, im);
+        return fail(error_fact_not_integer, re, im);
     }
     if (x < 0.0) {
-        return fail(2118, re, im);
+        return fail(error_fact_negative, re, im);
     }
     if (y != 0.0) {
-        return fail(2119, re, im);
+        return fail(error_fact_complex, re, im);
     }
     // Every whole number is accepted, so stop once the product has overflowed: fact(1e15)
     // must not take 1e15 steps to say inf.
@@ -128,21 +128,21 @@ int function_fact(double x, double y, double& re, double& im) {
 
 int function_cosh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_cosh, x, re, im);
+        return real_function_result<token_cosh>(x, re, im);
     }
     return complex_result(std::cosh(x) * std::cos(y), std::sinh(x) * std::sin(y), re, im);
 }
 
 int function_sinh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_sinh, x, re, im);
+        return real_function_result<token_sinh>(x, re, im);
     }
     return complex_result(std::sinh(x) * std::cos(y), std::cosh(x) * std::sin(y), re, im);
 }
 
 int function_tanh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_tanh, x, re, im);
+        return real_function_result<token_tanh>(x, re, im);
     }
     const double cos_y = std::cos(y);
     const double sinh_x = std::sinh(x);

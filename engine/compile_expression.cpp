@@ -42,7 +42,7 @@ int find_innermost_pair(const TokenList& list, std::int32_t& open, std::int32_t&
             open = s;
         } else if (list.type[s] == token_close) {
             if (open < 0) {
-                raise_error(2005, list.position[s]);
+                raise_error(error_missing_left_parenthesis, list.position[s]);
                 return 0;
             }
             close = s;
@@ -50,7 +50,7 @@ int find_innermost_pair(const TokenList& list, std::int32_t& open, std::int32_t&
         }
     }
     if (open >= 0) {
-        raise_error(2006, list.position[open]);
+        raise_error(error_missing_right_parenthesis, list.position[open]);
         return 0;
     }
     return 1;
@@ -61,7 +61,7 @@ int compile_call(TokenList& list, std::int32_t function, std::int32_t open, std:
                  CompiledProgram& program) {
     const std::int32_t first_argument = list.next[open];
     if (!is_operand(list.type[first_argument])) {
-        raise_error(2123, list.position[function]);
+        raise_error(error_call_lacks_value, list.position[function]);
         return 0;
     }
     const TokenType code = list.type[function];
@@ -77,7 +77,7 @@ int compile_call(TokenList& list, std::int32_t function, std::int32_t open, std:
         }
         if (list.type[s] == token_comma) {
             if (++argument > max_operands) {
-                raise_error(2019, list.position[list.first]);
+                raise_error(error_loop, list.position[list.first]);
                 return 0;
             }
             continue;
@@ -88,7 +88,7 @@ int compile_call(TokenList& list, std::int32_t function, std::int32_t open, std:
         }
     }
     if (argument != function_arity(code)) {
-        raise_error(2124, list.position[function]);
+        raise_error(error_argument_count, list.position[function]);
         return 0;
     }
     std::int32_t slot = function;
@@ -106,7 +106,7 @@ int compile_parentheses(TokenList& list, CompiledProgram& program) {
             return 1;
         }
         if (close == open + 1) {
-            raise_error(2021, list.position[open]);
+            raise_error(error_empty_parentheses, list.position[open]);
             return 0;
         }
         if (!Simplify(list, list.next[open], list.prev[close], program)) {
@@ -135,7 +135,7 @@ int compile_parentheses(TokenList& list, CompiledProgram& program) {
 int compile_expression(TokenList& list, CompiledProgram& program) {
     program.count = 0;
     if (list.first < 0) {
-        raise_error(2009, -1);
+        raise_error(error_invalid_syntax, -1);
         return 0;
     }
     if (!gather_loads(list, program) || !compile_parentheses(list, program)) {
@@ -145,11 +145,13 @@ int compile_expression(TokenList& list, CompiledProgram& program) {
         return 0;
     }
     if (list.first != list.last) {
-        raise_error(list.type[1] == token_comma ? 2007 : 2008, list.position[list.first]);
+        raise_error(list.type[1] == token_comma ? error_too_many_arguments_or_comma
+                                                : error_missing_operator,
+                    list.position[list.first]);
         return 0;
     }
     if (!is_operand(list.type[list.first])) {
-        raise_error(2009, list.position[list.first]);
+        raise_error(error_invalid_syntax, list.position[list.first]);
         return 0;
     }
     for (int g = 0; g < program.count; ++g) {

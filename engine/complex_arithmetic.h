@@ -21,11 +21,14 @@ void clean_roundoff(double p, double q, double& r);
 [[nodiscard]] double log_modulus_of(double x, double y);
 
 // Arithmetic on complex values a + bi (first operand) and c + di (second). Each returns 1, or 0
-// with the error code set and both result parts 0.
+// with the error code set and both result parts 0. In a product or quotient an exactly zero part
+// times an infinite one contributes nothing (2 * 1e400i is 0 + inf i); a zero operand times an
+// infinity is NaN, as for reals.
 [[nodiscard]] int complex_add(double a, double b, double c, double d, double& re, double& im);
 [[nodiscard]] int complex_subtract(double a, double b, double c, double d, double& re, double& im);
 [[nodiscard]] int complex_multiply(double a, double b, double c, double d, double& re, double& im);
-// Fails with 2017 when c and d are both 0.
+// Fails with 2017 when c and d are both 0. A quotient part among the subnormal numbers that
+// needs the scaled path is rounded correctly.
 [[nodiscard]] int complex_divide(double a, double b, double c, double d, double& re, double& im);
 [[nodiscard]] int complex_negate(double a, double b, double& re, double& im);
 // Real branch (complex_mode 0 and b == d == 0): real_power(a, c) (engine/real_branches.h);

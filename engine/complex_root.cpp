@@ -6,6 +6,7 @@
 #include "engine/complex_arithmetic.h"
 #include "engine/engine_state.h"
 #include "engine/root_finding.h"
+#include "engine/secant_points.h"
 
 namespace numora {
 namespace {
@@ -44,11 +45,11 @@ ComplexValue difference(ComplexValue u, ComplexValue v) {
         return 0;
     }
     if (std::isnan(value.re) || std::isnan(value.im)) {
-        raise_error(2458, f.position);
+        raise_error(error_root_invalid_value, f.position);
         return 0;
     }
     if (std::isinf(value.re) || std::isinf(value.im)) {
-        raise_error(2457, f.position);
+        raise_error(error_root_infinite_value, f.position);
         return 0;
     }
     return 1;
@@ -97,7 +98,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
     ComplexValue f1;
     for (int halvings = 0;; ++halvings) {
         if (halvings > step_halving_limit) {
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         z1 = {z0.re + delta, z0.im};
@@ -113,7 +114,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         if (gap == 0.0 && halvings == 0) {
             // f is the same at the guess and a tenth beside it, and not 0 there: the secant
             // has no slope to follow and would hand back the guess as if it were a root.
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         if (gap == 0.0 || agreeing_digits(gap, largest) >= 3) {
@@ -122,33 +123,27 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         delta /= 2.0;
     }
 
-    ComplexValue za = z0;
-    ComplexValue fa = f0;
-    ComplexValue zb = z1;
-    ComplexValue fb = f1;
+    SecantPoints<ComplexValue> points{z0, f0, z1, f1};
     ComplexValue previous = z0;
     for (int n = 0;; ++n) {
-        const ComplexValue z = secant_step(za, fa, zb, fb);
+        const ComplexValue z = secant_step(points.a, points.fa, points.b, points.fb);
         if (!std::isfinite(z.re) || !std::isfinite(z.im)) {
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         ComplexValue value;
         if (!value_at(f, z, value)) {
             return 0;
         }
-        const double largest = std::fmax(modulus(za), modulus(z));
-        const double gap = modulus(difference(za, z));
-        zb = za;
-        fb = fa;
-        za = z;
-        fa = value;
+        const double largest = std::fmax(modulus(points.a), modulus(z));
+        const double gap = modulus(difference(points.a, z));
+        points.advance(z, value);
         const bool go_on =
             agreeing_digits(gap, largest) < 15 &&
             std::fabs(z.re - previous.re) + std::fabs(z.im - previous.im) >= 1e-100 &&
             std::fabs(value.re) + std::fabs(value.im) >= 1e-200;
         if (n > secant_limit) {
-            raise_error(2471, f.position);
+            raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         previous = z;

@@ -49,7 +49,7 @@ bool settled(const ComplexValue (&differences)[step_count - 1]) {
 
 int differentiate(const Integrand& f, double x, ComplexValue& result) {
     if (engine.trig_mode == TrigMode::degrees) {
-        raise_error(2443, f.position);
+        raise_error(error_slope_needs_radians, f.position);
         return 0;
     }
     double h = x == 0.0 ? 0.0001 : std::fabs(x) * 0.0001;
@@ -63,7 +63,7 @@ int differentiate(const Integrand& f, double x, ComplexValue& result) {
             h /= 2.0;
         }
         if (count > pass_limit) {
-            raise_error(2444, f.position);
+            raise_error(error_slope_no_convergence, f.position);
             return 0;
         }
         if (done) {

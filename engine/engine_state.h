@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/complex_value.h"
+#include "resources/error_codes.h"
 
 namespace numora {
 

@@ -16,7 +16,7 @@ constexpr int line_limit = 256;
 
 int evaluate_statement() {
     engine.assignment_made = 0;
-    raise_error(2001, 0);
+    raise_error(error_unknown, 0);
     if (!split_assignment(engine.assignment_target)) {
         return 1;
     }
@@ -24,7 +24,7 @@ int evaluate_statement() {
         return 1;
     }
     if (main_tokens.count == 0) {
-        raise_error(2002, engine.position_map[0]);
+        raise_error(error_extra_semicolon, engine.position_map[0]);
         return 1;
     }
     engine.last_result = {unset_result_value, 0.0};

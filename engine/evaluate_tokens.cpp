@@ -17,7 +17,7 @@ std::int32_t find_closing(const TokenList& list, std::int32_t function, std::int
     while (depth > 0) {
         s = list.next[s];
         if (s < 0) {
-            raise_error(2408, list.position[function]);
+            raise_error(error_missing_closing_parenthesis, list.position[function]);
             return -1;
         }
         if (!guard.step()) {
@@ -37,7 +37,7 @@ std::int32_t find_closing(const TokenList& list, std::int32_t function, std::int
 int evaluate_call(TokenList& list, std::int32_t function) {
     const std::int32_t open = list.next[function];
     if (open < 0 || list.type[open] != token_open) {
-        raise_error(2406, list.position[function]);
+        raise_error(error_iteration_missing_open, list.position[function]);
         return 0;
     }
     const std::int32_t close = find_closing(list, function, open);
@@ -45,12 +45,12 @@ int evaluate_call(TokenList& list, std::int32_t function) {
         return 0;
     }
     if (close - function < 3) {
-        raise_error(2402, list.position[function]);
+        raise_error(error_empty_iteration_function, list.position[function]);
         return 0;
     }
     for (std::int32_t s = list.next[open]; s != close; s = list.next[s]) {
         if (is_iteration_function(list.type[s])) {
-            raise_error(2403, list.position[s]);
+            raise_error(error_nested_iteration_function, list.position[s]);
             return 0;
         }
     }
@@ -89,7 +89,7 @@ int reject_stray_variables(const TokenList& list) {
             return 0;
         }
         if (is_iteration_variable(list.type[s])) {
-            raise_error(2401, list.position[s]);
+            raise_error(error_iteration_variable_outside, list.position[s]);
             return 0;
         }
     }

@@ -10,12 +10,13 @@ namespace numora {
 inline constexpr int instruction_capacity = 256;
 
 // An instruction's code folded onto 0..38 for the runner's jump table: the operators keep
-// theirs, the built-in functions 211..238 become 11..38, any other code 0.
+// theirs, the built-in functions token_cos..token_ln become 11..38, any other code 0.
+inline constexpr std::int32_t run_kind_count = 39;
 [[nodiscard]] constexpr std::int32_t run_kind(std::int32_t code) {
-    if (code >= 1 && code <= 9) {
+    if (code >= op_add && code <= op_negate) {
         return code;
     }
-    return code >= 211 && code <= 238 ? code - 200 : 0;
+    return code >= token_cos && code <= token_ln ? code - (token_cos - 11) : 0;
 }
 
 // Instruction g as the runner reads it, decoded when compiling: its run_kind and the slots of
@@ -30,7 +31,7 @@ struct RunStep {
 // reads the work values of its operands and writes its result into the work slot of its first
 // operand. Valid as long as its TokenList is not changed; run it as often as needed.
 struct CompiledProgram {
-    std::int32_t code[instruction_capacity];                    // 1, 2, 3, 4, 5, 9 or 211..238
+    std::int32_t code[instruction_capacity];  // op_add..op_negate or token_cos..token_ln
     std::int32_t operands[instruction_capacity][max_operands];  // -1 after the last
     // Of the operator or function token; position[0] is where errors about the expression as
     // a whole point (meaningless when count is 0).

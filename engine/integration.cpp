@@ -4,6 +4,7 @@
 
 #include "engine/agreeing_digits.h"
 #include "engine/engine_state.h"
+#include "engine/two_doubles.h"
 #include "platform/progress_window.h"
 
 namespace numora {
@@ -12,26 +13,74 @@ namespace {
 constexpr int panel_steps = 1024;
 constexpr int panel_limit = 4000;
 
-// The three composite Simpson sums of one panel (steps h, 2h and 4h) and the largest
-// |h Re f| + |h Im f| met on the way.
-struct PanelSums {
-    ComplexValue step1;
-    ComplexValue step2;
-    ComplexValue step4;
-    double largest = 0.0;
+// A sum that carries the rounding error of each addition along (compensated summation): a
+// thousand terms, or a few thousand panels, then lose no more than one rounding.
+struct CompensatedSum {
+    double sum = 0.0;
+    double error = 0.0;
+
+    void add(double term) {
+        const TwoDoubles total = exact_sum(sum, term);
+        sum = total.hi;
+        error += total.lo;
+    }
+    [[nodiscard]] double value() const { return sum + error; }
 };
 
-void add_weighted(ComplexValue& sum, double weight, ComplexValue value) {
-    sum.re += weight * value.re;
-    sum.im += weight * value.im;
+struct ComplexSum {
+    CompensatedSum re;
+    CompensatedSum im;
+
+    void add(ComplexValue term) {
+        re.add(term.re);
+        if (term.im != 0.0) {  // a real integrand's imaginary sums stay an exact 0
+            im.add(term.im);
+        }
+    }
+    [[nodiscard]] ComplexValue value() const { return {re.value(), im.value()}; }
+};
+
+// Each point of a panel adds to one of five classes; the three composite Simpson sums (steps h,
+// 2h and 4h) weight the classes by these powers of two, so they are formed exactly from them.
+enum PointClass { panel_ends, odd_points, two_mod_4, four_mod_8, zero_mod_8, point_classes };
+
+constexpr double class_weights[3][point_classes] = {
+    {1.0, 4.0, 2.0, 2.0, 2.0},  // step h: 4 on odd i, 2 on the other inner points
+    {1.0, 0.0, 4.0, 2.0, 2.0},  // step 2h: 4 where i mod 4 = 2
+    {1.0, 0.0, 0.0, 4.0, 2.0},  // step 4h: 4 where i mod 8 = 4
+};
+
+int point_class(int i) {
+    if (i == 0 || i == panel_steps) {
+        return panel_ends;
+    }
+    if (i % 2 != 0) {
+        return odd_points;
+    }
+    if (i % 4 != 0) {
+        return two_mod_4;
+    }
+    return i % 8 != 0 ? four_mod_8 : zero_mod_8;
 }
 
-double simpson_weight(int i, int stride) {
-    if (i == 0 || i == panel_steps) {
-        return 1.0;
+// The values of one panel summed by class, and the largest |h Re f| + |h Im f| met on the way.
+struct PanelSums {
+    ComplexSum classes[point_classes];
+    double largest = 0.0;
+
+    // The Simpson sum of step h, 2h or 4h (stride 0, 1 or 2).
+    [[nodiscard]] ComplexSum simpson(int stride) const {
+        ComplexSum sum;
+        for (int k = 0; k < point_classes; ++k) {
+            const double weight = class_weights[stride][k];
+            sum.re.add(weight * classes[k].re.sum);
+            sum.re.error += weight * classes[k].re.error;
+            sum.im.add(weight * classes[k].im.sum);
+            sum.im.error += weight * classes[k].im.error;
+        }
+        return sum;
     }
-    return i % (2 * stride) == stride ? 4.0 : 2.0;
-}
+};
 
 [[nodiscard]] int sum_panel(const Integrand& f, double start, double width, PanelSums& sums) {
     const double h = width / panel_steps;
@@ -42,19 +91,43 @@ double simpson_weight(int i, int stride) {
             return 0;
         }
         sums.largest = std::fmax(sums.largest, std::fabs(h * value.re) + std::fabs(h * value.im));
-        add_weighted(sums.step1, simpson_weight(i, 1), value);
-        if (i % 2 == 0) {
-            add_weighted(sums.step2, simpson_weight(i, 2), value);
-        }
-        if (i % 4 == 0) {
-            add_weighted(sums.step4, simpson_weight(i, 4), value);
-        }
+        sums.classes[point_class(i)].add(value);
     }
     return 1;
 }
 
 ComplexValue scaled(ComplexValue sum, double factor) {
     return {factor * sum.re, factor * sum.im};
+}
+
+// width * sum / intervals (3072 for 1024 steps, 1536 for 512, 768 for 256) before its last
+// rounding: the sum's carried error and the rounding of the product and the quotient are kept
+// in lo, so that an integrand the Simpson sums integrate exactly comes out correctly rounded.
+TwoDoubles estimate_part(const CompensatedSum& sum, double width, double intervals) {
+    const double product = width * sum.sum;
+    const double product_error = std::fma(width, sum.sum, -product) + width * sum.error;
+    const double hi = product / intervals;
+    return {hi, (std::fma(-hi, intervals, product) + product_error) / intervals};
+}
+
+struct ComplexEstimate {
+    TwoDoubles re;
+    TwoDoubles im;
+};
+
+ComplexEstimate estimate(const ComplexSum& sum, double width, double intervals) {
+    return {estimate_part(sum.re, width, intervals), estimate_part(sum.im, width, intervals)};
+}
+
+ComplexValue rounded(const ComplexEstimate& e) {
+    return {e.re.hi + e.re.lo, e.im.hi + e.im.lo};
+}
+
+// Adds fine + (fine - middle) / 15 (Richardson's correction) to one part of the total.
+void add_extrapolated(CompensatedSum& total, TwoDoubles fine, TwoDoubles middle) {
+    total.add(fine.hi);
+    total.add(fine.lo);
+    total.add(((fine.hi - middle.hi) + (fine.lo - middle.lo)) / 15.0);
 }
 
 // Estimates are compared as one real number each: the sum of both parts.
@@ -79,7 +152,7 @@ struct IntegrationState {
     double x = 0.0;      // start of the next panel
     double width = 0.0;  // of the next panel, negative when integrating backwards
     double scale = 0.0;  // of the agreement test
-    ComplexValue total;
+    ComplexSum total;
     bool last = false;
 };
 
@@ -87,9 +160,11 @@ struct IntegrationState {
 // Returns whether the panel was accepted; a rejected one is halved.
 [[nodiscard]] bool judge_panel(const PanelSums& sums, IntegrationState& state) {
     const double width = state.width;
-    const ComplexValue fine = scaled(sums.step1, width / 3072.0);
-    const ComplexValue middle = scaled(sums.step2, width / 1536.0);
-    const ComplexValue coarse = scaled(sums.step4, width / 768.0);
+    const ComplexEstimate fine_estimate = estimate(sums.simpson(0), width, 3072.0);
+    const ComplexEstimate middle_estimate = estimate(sums.simpson(1), width, 1536.0);
+    const ComplexValue fine = rounded(fine_estimate);
+    const ComplexValue middle = rounded(middle_estimate);
+    const ComplexValue coarse = rounded(estimate(sums.simpson(2), width, 768.0));
     if (sums.largest > state.scale) {
         state.scale = sums.largest;
     }
@@ -104,9 +179,9 @@ struct IntegrationState {
     if (fine_digits > 14) {
         state.width *= 1.1;
     }
-    state.total.re = state.total.re + fine.re + (fine.re - middle.re) / 15.0;
-    state.total.im = state.total.im + fine.im + (fine.im - middle.im) / 15.0;
-    state.scale = magnitude(state.total);
+    add_extrapolated(state.total.re, fine_estimate.re, middle_estimate.re);
+    add_extrapolated(state.total.im, fine_estimate.im, middle_estimate.im);
+    state.scale = magnitude(state.total.value());
     return true;
 }
 
@@ -114,11 +189,11 @@ struct IntegrationState {
 
 int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
     if (b - a == 0.0) {
-        raise_error(2421, f.position);
+        raise_error(error_integ_equal_limits, f.position);
         return 0;
     }
     if (engine.trig_mode == TrigMode::degrees) {
-        raise_error(2426, f.position);
+        raise_error(error_integ_needs_radians, f.position);
         return 0;
     }
     PanelSums sums;
@@ -126,7 +201,7 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         return 0;
     }
     IntegrationState state;
-    state.scale = 0.1 * magnitude(scaled(sums.step1, (b - a) / 3072.0));
+    state.scale = 0.1 * magnitude(scaled(sums.simpson(0).value(), (b - a) / 3072.0));
     state.width = (b - a) * 0.5 * 1.0031234567;
     state.x = a;
     const double direction = (b - a) / std::fabs(b - a);
@@ -145,7 +220,7 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
             progress.set_position(percent_done(state.x, a, b));
             if (progress.cancel_requested()) {
                 progress.close();
-                raise_error(2427, f.position);
+                raise_error(error_integ_cancelled, f.position);
                 return 0;
             }
             if (state.last) {
@@ -159,12 +234,12 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         if (count > panel_limit) {
             progress.set_position(100);
             progress.close();
-            raise_error(2424, f.position);
+            raise_error(error_integ_no_convergence, f.position);
             return 0;
         }
     }
     progress.close();
-    result = state.total;
+    result = state.total.value();
     return 1;
 }
 

@@ -46,7 +46,7 @@ CompiledProgram iteration_program;
     for (std::int32_t s = main_tokens.next[main_tokens.next[name]]; s != close;
          s = main_tokens.next[s]) {
         if (s < 0 || ++steps > token_capacity) {
-            return fail_at(2019, call_position);
+            return fail_at(error_loop, call_position);
         }
         const TokenType type = main_tokens.type[s];
         if (type == token_open) {
@@ -55,7 +55,7 @@ CompiledProgram iteration_program;
             --depth;
         } else if (type == token_comma && depth == 0) {
             if (commas == max_arguments - 1) {
-                return fail_at(2410, call_position);
+                return fail_at(error_iteration_too_many_arguments, call_position);
             }
             table.delimiters[commas++] = s;
         }
@@ -82,7 +82,7 @@ CompiledProgram iteration_program;
         const std::int32_t before = table.delimiters[j - 1];
         const std::int32_t first = main_tokens.next[before];
         if (first == table.delimiters[j]) {
-            return fail_at(2405, main_tokens.position[before]);
+            return fail_at(error_missing_argument, main_tokens.position[before]);
         }
         const std::int32_t last = main_tokens.prev[table.delimiters[j]];
         const int has_variable = contains_iteration_variable(first, last);
@@ -91,7 +91,7 @@ CompiledProgram iteration_program;
             return 0;
         }
         if (has_variable == 1) {
-            return fail_at(2407, call_position);
+            return fail_at(error_iteration_variable_in_argument, call_position);
         }
         ComplexValue& value = table.values[j];
         if (!compile_range(first, last, call_position) ||
@@ -109,44 +109,44 @@ CompiledProgram iteration_program;
     switch (kind) {
         case token_integ:
             if (table.count != 3) {
-                return fail_at(2423, call_position);
+                return fail_at(error_integ_argument_count, call_position);
             }
             if (argument[1].im != 0.0 || argument[2].im != 0.0) {
-                return fail_at(2425, call_position);
+                return fail_at(error_integ_complex_limits, call_position);
             }
             return integrate(f, argument[1].re, argument[2].re, result);
         case token_slope:
             if (table.count != 2) {
-                return fail_at(2441, call_position);
+                return fail_at(error_slope_argument_count, call_position);
             }
             if (argument[1].im != 0.0) {
-                return fail_at(2442, call_position);
+                return fail_at(error_slope_complex_point, call_position);
             }
             if (!has_variable) {
-                return fail_at(2411, call_position);
+                return fail_at(error_iteration_variable_required, call_position);
             }
             return differentiate(f, argument[1].re, result);
         case token_root:
             if (table.count != 3) {
-                return fail_at(2452, call_position);
+                return fail_at(error_root_argument_count, call_position);
             }
             if (argument[1].im != 0.0 || argument[2].im != 0.0) {
-                return fail_at(2453, call_position);
+                return fail_at(error_root_complex_value, call_position);
             }
             if (!has_variable) {
-                return fail_at(2411, call_position);
+                return fail_at(error_iteration_variable_required, call_position);
             }
             return find_first_root(f, argument[1].re, argument[2].re, result);
         case token_rootc:
             if (table.count != 2) {
-                return fail_at(2470, call_position);
+                return fail_at(error_rootc_argument_count, call_position);
             }
             if (!has_variable) {
-                return fail_at(2411, call_position);
+                return fail_at(error_iteration_variable_required, call_position);
             }
             return find_complex_root(f, argument[1], result);
         default:
-            return fail_at(2404, call_position);
+            return fail_at(error_unknown_iteration_function, call_position);
     }
 }
 
@@ -157,7 +157,7 @@ int copy_token_range(std::int32_t first, std::int32_t last, TokenList& list) {
     std::int32_t k = 0;
     for (std::int32_t s = first;; s = main_tokens.next[s], ++k) {
         if (s < 0 || k >= token_capacity) {
-            return fail_at(2019, main_tokens.position[first]);
+            return fail_at(error_loop, main_tokens.position[first]);
         }
         list.type[k] = main_tokens.type[s];
         list.value_re[k] = main_tokens.value_re[s];
@@ -182,7 +182,7 @@ int contains_iteration_variable(std::int32_t first, std::int32_t last) {
     int steps = 0;
     for (std::int32_t s = first;; s = main_tokens.next[s]) {
         if (s < 0 || ++steps > token_capacity) {
-            raise_error(2019, main_tokens.position[first]);
+            raise_error(error_loop, main_tokens.position[first]);
             return -1;
         }
         if (is_iteration_variable(main_tokens.type[s])) {
@@ -203,7 +203,7 @@ int evaluate_iteration_function(std::int32_t name, std::int32_t close) {
     // The first argument, compiled once for the routine to run.
     const std::int32_t first = main_tokens.next[main_tokens.next[name]];
     if (first == table.delimiters[0]) {
-        return fail_at(2405, main_tokens.position[first]);
+        return fail_at(error_missing_argument, main_tokens.position[first]);
     }
     const std::int32_t last = main_tokens.prev[table.delimiters[0]];
     const int has_variable = contains_iteration_variable(first, last);

@@ -22,7 +22,7 @@ int check_adjacent_values(const TokenList& list) {
             continue;
         }
         if (touches_value_on_left(list.type[k - 1]) || touches_value_on_right(list.type[k + 1])) {
-            raise_error(2008, list.position[k]);
+            raise_error(error_missing_operator, list.position[k]);
             return 0;
         }
     }
@@ -46,13 +46,13 @@ int tokenize_statement(const StatementText& text, TokenList& list) {
             }
         } else {
             if (!lex_symbol(text, i, type, re, im)) {
-                raise_error(2003, position);
+                raise_error(error_unrecognized_term, position);
                 return 0;
             }
             position = text.positions[i];
         }
         if (k == token_capacity) {
-            raise_error(2004, text.positions[i]);
+            raise_error(error_too_many_operations, text.positions[i]);
             return 0;
         }
         list.type[k] = type;

@@ -43,7 +43,7 @@ struct StatementText {
 // True when the name of `length` characters at `index` has a term delimiter (or the start of
 // the text) before it and a term delimiter (or the terminator) after it.
 [[nodiscard]] bool is_delimited(const char* text, int index, int length);
-// Number of arguments of a built-in function code; 0 outside 211..238.
+// Number of arguments of a built-in function code; 0 for any other code.
 [[nodiscard]] int function_arity(TokenType code);
 
 }  // namespace numora

@@ -83,11 +83,11 @@ int scan_number(const StatementText& text, int& index, double& value) {
             ++k;
         }
         if (chars[k + 1] == '\0') {
-            raise_error(2010, text.positions[k]);
+            raise_error(error_exponent_not_constant, text.positions[k]);
             return 0;
         }
         if (!is_number_char(chars[k + 1])) {
-            raise_error(2010, text.positions[k + 1]);
+            raise_error(error_exponent_not_constant, text.positions[k + 1]);
             return 0;
         }
         ++k;
@@ -97,7 +97,7 @@ int scan_number(const StatementText& text, int& index, double& value) {
     }
     index = k - 1;
     if (!convert_number(chars, begin, k, value)) {
-        raise_error(2012, text.positions[index]);
+        raise_error(error_invalid_number_format, text.positions[index]);
         return 0;
     }
     return 1;
@@ -110,7 +110,7 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
     int count = 1;
     for (;;) {
         if (!is_number_char(chars[index + 1])) {
-            raise_error(2057, text.positions[index]);
+            raise_error(error_clock_colon_without_value, text.positions[index]);
             return 0;
         }
         ++index;
@@ -123,7 +123,7 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
         }
         ++index;
         if (count == 4) {
-            raise_error(2051, text.positions[index]);
+            raise_error(error_clock_too_many_colons, text.positions[index]);
             return 0;
         }
     }
@@ -149,12 +149,12 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
             seconds = parts[3];
             break;
         default:
-            raise_error(2052, colon_position);
+            raise_error(error_clock_value_count, colon_position);
             return 0;
     }
     for (int k = 0; k < count; ++k) {
         if (!is_whole(parts[k])) {
-            raise_error(2053, colon_position);
+            raise_error(error_clock_not_integer, colon_position);
             return 0;
         }
     }
@@ -174,15 +174,15 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
     }
 
     if (hours > 23.0) {
-        raise_error(2054, colon_position);
+        raise_error(error_clock_hour_range, colon_position);
         return 0;
     }
     if (minutes > 59.0) {
-        raise_error(2055, colon_position);
+        raise_error(error_clock_minute_range, colon_position);
         return 0;
     }
     if (seconds > 59.0) {
-        raise_error(2056, colon_position);
+        raise_error(error_clock_second_range, colon_position);
         return 0;
     }
     value = hours + 24.0 * days + minutes / 60.0 + seconds / 3600.0;

@@ -10,7 +10,7 @@ namespace numora {
 [[nodiscard]] inline int append_instruction(CompiledProgram& program, std::int32_t code,
                                             std::int32_t position) {
     if (program.count >= instruction_capacity) {
-        raise_error(2004, position);
+        raise_error(error_too_many_operations, position);
         return -1;
     }
     const int g = program.count++;

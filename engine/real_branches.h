@@ -4,10 +4,8 @@
 // and so does run_program's shortcut for real operands, so the two can never drift apart.
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/function_support.h"
-#include "engine/token_list.h"
 
 namespace numora {
 
@@ -72,82 +70,95 @@ struct Split {
     return function_support::in_degrees() ? radians * 180.0 / PI : radians;
 }
 
-// The real branch of the one-argument built-in function `code` at x. Returns 0 with the value
-// set, the function's error code when x lies outside its domain, or -1 for a function that has
-// no separate real branch (fact and the part-by-part functions).
-[[nodiscard]] inline std::int32_t real_function(std::int32_t code, double x, double& value) {
-    switch (code) {
-        case token_cos:
-            value = std::cos(argument_in_radians(x));
-            return 0;
-        case token_sin:
-            value = std::sin(argument_in_radians(x));
-            return 0;
-        case token_tan:
-            value = std::tan(argument_in_radians(x));
-            return 0;
-        case token_acos:
-            if (x < -1.0 || x > 1.0) {
-                return 2110;
-            }
-            value = angle_in_mode(std::acos(x));
-            return 0;
-        case token_asin:
-            if (x < -1.0 || x > 1.0) {
-                return 2111;
-            }
-            value = angle_in_mode(std::asin(x));
-            return 0;
-        case token_atan:
-            value = angle_in_mode(std::atan(x));
-            return 0;
-        case token_log:
-        case token_ln:
-            if (x <= 0.0) {
-                return 2112;
-            }
-            value = std::log(x);
-            return 0;
-        case token_log10:
-            if (x <= 0.0) {
-                return 2114;
-            }
-            value = std::log10(x);
-            return 0;
-        case token_exp:
-            value = std::exp(x);
-            return 0;
-        case token_sqrt:
-            if (x < 0.0) {
-                return 2116;
-            }
-            value = std::sqrt(x);
-            return 0;
-        case token_abs:
-            value = std::fabs(x);
-            return 0;
-        case token_cosh:
-            value = std::cosh(x);
-            return 0;
-        case token_sinh:
-            value = std::sinh(x);
-            return 0;
-        case token_tanh:
-            value = std::tanh(x);
-            return 0;
-        default:
-            return -1;
-    }
+// The real branches of the one-argument built-in functions (builtin_function_table.h names each
+// function's own). Each replaces x by the function's value at x and returns true, or returns
+// false and keeps x when x lies outside the function's domain.
+using RealBranch = bool (*)(double& x);
+
+[[nodiscard]] inline bool real_cos(double& x) {
+    x = std::cos(argument_in_radians(x));
+    return true;
 }
 
-// real_function as a function's result: value + 0i and 1, or 0 + 0i and 0 with the error set.
-[[nodiscard]] inline int real_function_result(std::int32_t code, double x, double& re, double& im) {
-    double value = 0.0;
-    const std::int32_t error = real_function(code, x, value);
-    if (error != 0) {
-        return function_support::fail(error, re, im);
+[[nodiscard]] inline bool real_sin(double& x) {
+    x = std::sin(argument_in_radians(x));
+    return true;
+}
+
+[[nodiscard]] inline bool real_tan(double& x) {
+    x = std::tan(argument_in_radians(x));
+    return true;
+}
+
+[[nodiscard]] inline bool real_acos(double& x) {
+    if (x < -1.0 || x > 1.0) {
+        return false;
     }
-    return function_support::real_result(value, re, im);
+    x = angle_in_mode(std::acos(x));
+    return true;
+}
+
+[[nodiscard]] inline bool real_asin(double& x) {
+    if (x < -1.0 || x > 1.0) {
+        return false;
+    }
+    x = angle_in_mode(std::asin(x));
+    return true;
+}
+
+[[nodiscard]] inline bool real_atan(double& x) {
+    x = angle_in_mode(std::atan(x));
+    return true;
+}
+
+// log and ln.
+[[nodiscard]] inline bool real_log(double& x) {
+    if (x <= 0.0) {
+        return false;
+    }
+    x = std::log(x);
+    return true;
+}
+
+[[nodiscard]] inline bool real_log10(double& x) {
+    if (x <= 0.0) {
+        return false;
+    }
+    x = std::log10(x);
+    return true;
+}
+
+[[nodiscard]] inline bool real_exp(double& x) {
+    x = std::exp(x);
+    return true;
+}
+
+[[nodiscard]] inline bool real_sqrt(double& x) {
+    if (x < 0.0) {
+        return false;
+    }
+    x = std::sqrt(x);
+    return true;
+}
+
+[[nodiscard]] inline bool real_abs(double& x) {
+    x = std::fabs(x);
+    return true;
+}
+
+[[nodiscard]] inline bool real_cosh(double& x) {
+    x = std::cosh(x);
+    return true;
+}
+
+[[nodiscard]] inline bool real_sinh(double& x) {
+    x = std::sinh(x);
+    return true;
+}
+
+[[nodiscard]] inline bool real_tanh(double& x) {
+    x = std::tanh(x);
+    return true;
 }
 
 // atan2(a, c) for real a and c: the angle of the point (c, a).

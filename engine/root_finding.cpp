@@ -44,18 +44,18 @@ void place_panel(double x, double width, Panel& panel) {
         return Sample::failed;
     }
     if (result.im != 0.0) {
-        raise_error(2453, f.position);
+        raise_error(error_root_complex_value, f.position);
         return Sample::failed;
     }
     if (result.re == 0.0) {
         return Sample::root;
     }
     if (result.re == HUGE_VAL) {
-        raise_error(2457, f.position);
+        raise_error(error_root_infinite_value, f.position);
         return Sample::failed;
     }
     if (std::isnan(result.re) || result.re == -HUGE_VAL) {
-        raise_error(2458, f.position);
+        raise_error(error_root_invalid_value, f.position);
         return Sample::failed;
     }
     value = result.re;
@@ -172,7 +172,7 @@ struct EdgeState {
 
 int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) {
     if (b - a == 0.0) {
-        raise_error(2450, f.position);
+        raise_error(error_root_equal_limits, f.position);
         return 0;
     }
     ProgressWindow progress(root_progress_caption, centre_on_main_window);
@@ -219,7 +219,7 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
         }
         progress.set_position(static_cast<int>((x - a) / (b - a) * 100.0));
         if (progress.cancel_requested()) {
-            raise_error(2454, f.position);
+            raise_error(error_root_cancelled, f.position);
             return 0;
         }
         const bool running = !(accepted && last);
@@ -229,11 +229,11 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
         }
         if (count > panel_limit) {
             progress.set_position(100);
-            raise_error(2456, f.position);
+            raise_error(error_root_too_many_iterations, f.position);
             return 0;
         }
         if (!running) {
-            raise_error(2455, f.position);
+            raise_error(error_root_not_found, f.position);
             return 0;
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/agreeing_digits.h"
 #include "engine/engine_state.h"
 #include "engine/root_finding.h"
+#include "engine/secant_points.h"
 
 namespace numora {
 namespace {
@@ -75,7 +76,7 @@ int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f
             return 0;
         }
         if (std::isnan(value.re)) {
-            raise_error(2458, f.position);
+            raise_error(error_root_invalid_value, f.position);
             return 0;
         }
         if (std::fabs(value.re) < 1e-250) {
@@ -96,7 +97,7 @@ int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f
             return 1;
         }
         if (i > refinement_limit) {
-            raise_error(2456, f.position);
+            raise_error(error_root_too_many_iterations, f.position);
             return 0;
         }
         previous = x;
@@ -123,13 +124,10 @@ bool find_touching_root(const Integrand& f, double x0, double f0, double h, doub
     // A backward scan hands over low > high; the window is the same either way.
     const double lowest = std::fmin(low, high);
     const double highest = std::fmax(low, high);
-    double xa = x0;
-    double fa = f0;
-    double xb = x1;
-    double fb = f1;
+    SecantPoints<double> points{x0, f0, x1, f1};
     double previous = x0;
     for (int n = 0;; ++n) {
-        const double x = xa - (xa - xb) * fa / (fa - fb);
+        const double x = points.a - (points.a - points.b) * points.fa / (points.fa - points.fb);
         if (!(x >= lowest && x <= highest)) {
             return false;
         }
@@ -143,16 +141,13 @@ bool find_touching_root(const Integrand& f, double x0, double f0, double h, doub
         }
         const double p = previous == 0.0 ? 1.0 : previous;
         const bool may_stop = digits_moved(x, p) > 14;
-        xb = xa;
-        fb = fa;
-        xa = x;
-        fa = value;
+        points.advance(x, value);
         if (std::fabs(x - p) < 1e-120) {
             root = x;
             return true;
         }
         if (n > touching_secant_limit) {
-            raise_error(2456, f.position);
+            raise_error(error_root_too_many_iterations, f.position);
             return false;
         }
         previous = x;

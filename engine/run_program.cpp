@@ -1,7 +1,7 @@
+#include <array>
 #include <cmath>
-#include <iterator>
 
-#include "engine/builtin_functions.h"
+#include "engine/builtin_function_table.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 #include "engine/real_branches.h"
@@ -9,72 +9,42 @@
 namespace numora {
 namespace {
 
-// The built-in functions of one argument by code - 211, called without apply_operation's
-// gathering; the others (atan2, pow, pmt, fv, pv) go through apply_operation.
-using OneArgument = int (*)(double x, double y, double& re, double& im);
-constexpr std::int32_t first_function = token_cos;
-constexpr OneArgument one_argument_functions[] = {
-    function_cos,  function_sin,    function_tan,          function_acos,    function_asin,
-    function_atan, function_log,    function_log10,        function_exp,     nullptr /* atan2 */,
-    function_sqrt, complex_modulus, nullptr /* pow */,     function_fact,    function_cosh,
-    function_sinh, function_tanh,   nullptr /* pmt */,     nullptr /* fv */, nullptr /* pv */,
-    function_real, function_imag,   function_conjg,        function_nint,    function_floor,
-    function_ceil, function_int,    function_log /* ln */,
-};
-static_assert(std::size(one_argument_functions) == token_ln - token_cos + 1);
-
-[[nodiscard]] OneArgument one_argument_function(std::int32_t code) {
-    const std::int32_t index = code - first_function;
-    return index >= 0 && index < static_cast<std::int32_t>(std::size(one_argument_functions))
-               ? one_argument_functions[index]
-               : nullptr;
-}
+// The real branch of every run_kind, from the functions' table (nullptr where there is none).
+constexpr std::array<RealBranch, run_kind_count> real_branches = [] {
+    std::array<RealBranch, run_kind_count> branches{};
+    for (const BuiltinFunction& function : builtin_functions) {
+        branches[run_kind(function.code)] = function.real;
+    }
+    return branches;
+}();
 
 // Instruction g the long way, through the operation itself; its result goes into the work
 // slot of the first operand. Returns 1, or 0 with the error set at the instruction. Kept out
 // of line, so that the runner's loop keeps its values in registers.
 [[nodiscard, gnu::noinline]] int run_instruction(CompiledProgram& program, std::int32_t g) {
     const std::int32_t* const operands = program.operands[g];
+    double arguments_re[max_operands];
+    double arguments_im[max_operands];
+    const std::int32_t n = program.operand_count[g];
+    for (std::int32_t k = 0; k < n; ++k) {
+        arguments_re[k] = program.work_re[operands[k]];
+        arguments_im[k] = program.work_im[operands[k]];
+    }
     double result_re = 0.0;
     double result_im = 0.0;
-    int outcome = 0;
-    if (const OneArgument function = one_argument_function(program.code[g])) {
-        outcome = function(program.work_re[operands[0]], program.work_im[operands[0]], result_re,
-                           result_im);
-    } else {
-        double arguments_re[max_operands];
-        double arguments_im[max_operands];
-        const std::int32_t n = program.operand_count[g];
-        for (std::int32_t k = 0; k < n; ++k) {
-            arguments_re[k] = program.work_re[operands[k]];
-            arguments_im[k] = program.work_im[operands[k]];
-        }
-        outcome =
-            apply_operation(program.code[g], arguments_re, arguments_im, result_re, result_im);
-    }
+    const int outcome =
+        apply_operation(program.code[g], arguments_re, arguments_im, result_re, result_im);
     if (outcome != 1) {
         if (outcome == 0) {
             engine.error.position = program.position[g];
         } else {
-            raise_error(2109, program.position[g]);
+            raise_error(error_invalid_function, program.position[g]);
         }
         return 0;
     }
     program.work_re[operands[0]] = result_re;
     program.work_im[operands[0]] = result_im;
     return 1;
-}
-
-// The real branch of a one-argument function, when it has one and x is in its domain: then
-// x + yi becomes the value + 0i. Kept out of line with its calls, for the same reason.
-[[nodiscard, gnu::noinline]] bool take_real_function(std::int32_t code, double& x, double& y) {
-    double value = 0.0;
-    if (real_function(code, x, value) != 0) {
-        return false;
-    }
-    x = value;
-    y = 0.0;
-    return true;
 }
 
 }  // namespace
@@ -154,8 +124,9 @@ int run_program(const TokenList& list, CompiledProgram& program, double& re, dou
                 }
                 break;
             default:
-                if (real_line && out_im == 0.0 &&
-                    take_real_function(program.code[g], out_re, out_im)) {
+                if (const RealBranch real = real_branches[step.kind];
+                    real_line && out_im == 0.0 && real != nullptr && real(out_re)) {
+                    out_im = 0.0;
                     continue;
                 }
                 break;

@@ -32,7 +32,8 @@ int compile_powers(TokenList& list, std::int32_t lo, std::int32_t& hi, CompiledP
         if (!guard.step()) {
             return 0;
         }
-        if (list.type[t] == token_power && !compile_binary(list, t, lo, hi, program, 2015)) {
+        if (list.type[t] == token_power &&
+            !compile_binary(list, t, lo, hi, program, error_power_lacks_operand)) {
             return 0;
         }
     }
@@ -47,7 +48,7 @@ int compile_products(TokenList& list, std::int32_t lo, std::int32_t& hi, Compile
         }
         const TokenType type = list.type[t];
         if ((type == token_divide || type == token_multiply) &&
-            !compile_binary(list, t, lo, hi, program, 2016)) {
+            !compile_binary(list, t, lo, hi, program, error_product_lacks_operand)) {
             return 0;
         }
     }
@@ -85,7 +86,7 @@ int compile_sums(TokenList& list, std::int32_t& lo, std::int32_t& hi, CompiledPr
         }
         const std::int32_t right = list.next[t];
         if (right < 0 || right > hi) {
-            raise_error(2018, list.position[t]);
+            raise_error(error_sum_lacks_operand, list.position[t]);
             return 0;
         }
         if (!check_operand(list, right, t)) {
@@ -93,7 +94,7 @@ int compile_sums(TokenList& list, std::int32_t& lo, std::int32_t& hi, CompiledPr
         }
         const bool is_sign = t == lo || list.type[list.prev[t]] == token_comma;
         if (is_sign ? !compile_sign(list, t, lo, hi, program)
-                    : !compile_binary(list, t, lo, hi, program, 2018)) {
+                    : !compile_binary(list, t, lo, hi, program, error_sum_lacks_operand)) {
             return 0;
         }
     }
@@ -104,12 +105,12 @@ int compile_sums(TokenList& list, std::int32_t& lo, std::int32_t& hi, CompiledPr
 
 int Simplify(TokenList& list, std::int32_t lo, std::int32_t hi, CompiledProgram& program) {
     if (hi < lo) {
-        raise_error(2013, lo >= 0 ? list.position[lo] : -1);
+        raise_error(error_simplify_range, lo >= 0 ? list.position[lo] : -1);
         return 0;
     }
     if (lo == hi) {
         if (!is_operand(list.type[lo])) {
-            raise_error(2014, list.position[lo]);
+            raise_error(error_missing_values, list.position[lo]);
             return 0;
         }
         return 1;

@@ -16,7 +16,7 @@ std::int32_t position_of(const TokenList& list, std::int32_t slot) {
 
 int Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi) {
     if (s < 0 || (s == lo && s == hi)) {
-        raise_error(2201, position_of(list, s));
+        raise_error(error_squish1_logic, position_of(list, s));
         return 0;
     }
     const std::int32_t before = list.prev[s];
@@ -42,7 +42,7 @@ int Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi)
 
 int Squish2(TokenList& list, std::int32_t& t, std::int32_t lo, std::int32_t& hi) {
     if (t < 0 || t == lo || t == hi || list.prev[t] < 0 || list.next[t] < 0) {
-        raise_error(2202, position_of(list, t));
+        raise_error(error_squish2_logic, position_of(list, t));
         return 0;
     }
     const std::int32_t left = list.prev[t];
@@ -64,7 +64,7 @@ int check_operand(const TokenList& list, std::int32_t operand, std::int32_t oper
     if (operand >= 0 && is_operand(list.type[operand])) {
         return 1;
     }
-    raise_error(2020, list.position[operator_slot]);
+    raise_error(error_operator_lacks_value, list.position[operator_slot]);
     return 0;
 }
 

@@ -16,7 +16,7 @@ class StepGuard {
         if (++steps_ <= token_capacity) {
             return true;
         }
-        raise_error(2019, list_.first >= 0 ? list_.position[list_.first] : -1);
+        raise_error(error_loop, list_.first >= 0 ? list_.position[list_.first] : -1);
         return false;
     }
 

@@ -1,6 +1,7 @@
 // Symbols: operators, function names, constants, iteration variables and user variables.
 #include <cmath>
 
+#include "engine/builtin_function_table.h"
 #include "engine/engine_state.h"
 #include "engine/lexer.h"
 #include "engine/text_chars.h"
@@ -9,21 +10,17 @@
 namespace numora {
 namespace {
 
-struct FunctionName {
+// The names of the iteration functions; those of the built-in functions stand in their table.
+struct IterationFunctionName {
     const char* name;  // lower case, without the '('
     TokenType code;
 };
 
-// Names that share a first letter are tried in this order.
-constexpr FunctionName function_names[] = {
-    {"abs", token_abs},     {"acos", token_acos},   {"asin", token_asin}, {"atan", token_atan},
-    {"atan2", token_atan2}, {"ceil", token_ceil},   {"cos", token_cos},   {"cosh", token_cosh},
-    {"conjg", token_conjg}, {"exp", token_exp},     {"fact", token_fact}, {"floor", token_floor},
-    {"fv", token_fv},       {"int", token_int},     {"imag", token_imag}, {"integ", token_integ},
-    {"log10", token_log10}, {"log", token_log},     {"ln", token_ln},     {"nint", token_nint},
-    {"pow", token_pow},     {"pmt", token_pmt},     {"pv", token_pv},     {"real", token_real},
-    {"root", token_root},   {"rootc", token_rootc}, {"sin", token_sin},   {"sinh", token_sinh},
-    {"sqrt", token_sqrt},   {"slope", token_slope}, {"tan", token_tan},   {"tanh", token_tanh},
+constexpr IterationFunctionName iteration_function_names[] = {
+    {"integ", token_integ},
+    {"slope", token_slope},
+    {"root", token_root},
+    {"rootc", token_rootc},
 };
 
 // Length of the lower-case word at chars[index] (compared without regard to case), or 0.
@@ -37,16 +34,29 @@ int match_word(const char* chars, int index, const char* word) {
     return k;
 }
 
+// Whether the name at chars[index] is followed by '('; then the type is code and index moves to
+// the name's last character. No name is another's prefix followed by '(', so at most one matches.
+bool match_call(const char* chars, int& index, const char* name, TokenType code, TokenType& type) {
+    if (name[0] != lower_ascii(chars[index])) {
+        return false;
+    }
+    const int length = match_word(chars, index, name);
+    if (length == 0 || chars[index + length] != '(') {
+        return false;
+    }
+    type = code;
+    index += length - 1;
+    return true;
+}
+
 bool match_function(const char* chars, int& index, TokenType& type) {
-    const char first = lower_ascii(chars[index]);
-    for (const FunctionName& function : function_names) {
-        if (function.name[0] != first) {
-            continue;
+    for (const BuiltinFunction& function : builtin_functions) {
+        if (match_call(chars, index, function.name, function.code, type)) {
+            return true;
         }
-        const int length = match_word(chars, index, function.name);
-        if (length > 0 && chars[index + length] == '(') {
-            type = function.code;
-            index += length - 1;
+    }
+    for (const IterationFunctionName& function : iteration_function_names) {
+        if (match_call(chars, index, function.name, function.code, type)) {
             return true;
         }
     }
@@ -109,18 +119,8 @@ bool is_delimited(const char* text, int index, int length) {
 }
 
 int function_arity(TokenType code) {
-    switch (code) {
-        case token_atan2:
-        case token_pow:
-            return 2;
-        case token_pmt:
-        case token_pv:
-            return 3;
-        case token_fv:
-            return 4;
-        default:
-            return (code >= token_cos && code <= token_ln) ? 1 : 0;
-    }
+    const BuiltinFunction* function = find_builtin_function(code);
+    return function != nullptr ? function->arguments : 0;
 }
 
 int lex_symbol(const StatementText& text, int& index, TokenType& type, double& re, double& im) {

@@ -22,8 +22,8 @@ inline constexpr TokenType token_close = 7;
 inline constexpr TokenType token_comma = 8;
 inline constexpr TokenType token_negate = 9;  // instruction code only, never lexed
 
-// Built-in functions: 211..238 (the lexer's name table); iteration variables 400 + entry of
-// iteration_names (400 is also @x); iteration functions 421..424.
+// Built-in functions: 211..238, one row each in builtin_function_table.h; iteration variables 400 +
+// entry of iteration_names (400 is also @x); iteration functions 421..424.
 inline constexpr TokenType token_cos = 211;
 inline constexpr TokenType token_sin = 212;
 inline constexpr TokenType token_tan = 213;

@@ -1,16 +1,62 @@
 // cos, sin, tan, their inverses and atan2.
 #include <cmath>
+#include <numbers>
 
+#include "engine/builtin_function_table.h"
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
-#include "engine/real_branches.h"
+#include "engine/two_doubles.h"
 
 namespace numora {
 
 using namespace function_support;
 
 namespace {
+
+// 1/4 log1p(4|y| / ((1 - |y|)^2 + x^2)), with the quotient carried to twice the precision: its
+// rounding would otherwise be the larger part of the error.
+double quarter_log1p_of_ratio(double ay, double x) {
+    const TwoDoubles gap = exact_sum(1.0, -ay);
+    TwoDoubles smaller = exact_dot(gap.hi, gap.hi, x, x);
+    smaller.lo += 2.0 * gap.hi * gap.lo;
+    const TwoDoubles u = exact_quotient({4.0 * ay, 0.0}, smaller);
+    return 0.25 * (std::log1p(u.hi) + u.lo / (1.0 + u.hi));
+}
+
+// The imaginary part of the complex atan, 1/4 ln(above / below) with above = (1 + y)^2 + x^2
+// and below = (1 - y)^2 + x^2. The logarithm of the quotient cancels once the quotient nears 1
+// (atan(1e-20i) gave 0i, atan(1e8+1i) 1.1e-16i for 1e-16i); there the quotient less 1 is
+// 4|y| over the smaller sum, and the logarithm is log1p of that.
+double atan_imaginary(double x, double y) {
+    const double ax = std::fabs(x);
+    const double ay = std::fabs(y);
+    if (std::isinf(ax + ay)) {
+        return 0.0;  // the quotient tends to 1
+    }
+    const double above = (1.0 + y) * (1.0 + y) + x * x;
+    const double below = (1.0 - y) * (1.0 - y) + x * x;
+    double rise = 0.0;  // 1/4 log1p of the larger sum over the smaller less 1
+    if (std::isnormal(above) && std::isnormal(below)) {
+        const double ratio = above / below;
+        if (!(ratio > 0.5 && ratio < 2.0)) {
+            return 0.25 * std::log(ratio);
+        }
+        rise = quarter_log1p_of_ratio(ay, x);
+    } else if (std::isinf(above) || std::isinf(below)) {
+        // A sum of squares overflowed (|z| beyond 1e154): bring the smaller one's terms near 1.
+        const double gap = 1.0 - ay;
+        const int scale = std::ilogb(std::fmax(std::fabs(gap), ax)) + 1;
+        const double g = std::scalbn(gap, -scale);
+        const double h = std::scalbn(x, -scale);
+        rise =
+            0.25 * std::log1p(std::scalbn(4.0 * std::scalbn(ay, -scale) / (g * g + h * h), -scale));
+    } else {
+        // Near the poles +-i a sum underflows; the two logarithms are far apart there.
+        return 0.5 * (log_modulus_of(1.0 + y, x) - log_modulus_of(1.0 - y, x));
+    }
+    return y < 0.0 ? -rise : rise;
+}
 
 // The complex-branch atan; atan2 of a complex quotient ends here too.
 [[nodiscard]] int complex_atan(double x, double y, double& re, double& im) {
@@ -19,14 +65,7 @@ namespace {
     const double first = x == 0.0 ? 0.0 : x;
     const double second = x == 0.0 ? 0.0 : -x;
     const double real = 0.5 * std::atan2(first, 1.0 - y) - 0.5 * std::atan2(second, 1.0 + y);
-    const double above = (1.0 + y) * (1.0 + y) + x * x;
-    const double below = (1.0 - y) * (1.0 - y) + x * x;
-    // Where a sum of squares leaves the double range (|x| beyond 1e154: inf / inf), take the
-    // logarithms of the two moduli apart instead.
-    const double imaginary = std::isnormal(above) && std::isnormal(below)
-                                 ? 0.25 * std::log(above / below)
-                                 : 0.5 * (log_modulus_of(1.0 + y, x) - log_modulus_of(1.0 - y, x));
-    return complex_result(real, imaginary, re, im);
+    return complex_result(real, atan_imaginary(x, y), re, im);
 }
 
 // With A = |z + 1| / 2 and B = |z - 1| / 2, the complex acos and asin have the real parts
@@ -42,9 +81,7 @@ struct InverseTerms {
 // PI/2 instead of PI/4, acos(0.3+1e-6i) an imaginary part wrong from the fourth digit and
 // acos(2e-9+6.6e-9i) one of 0. (A + B) - |x| and (A + B) - 1 are formed here from y^2 without
 // cancellation, and W as log1p((A + B) - 1 + sqrt((A + B) - 1) sqrt(A + B + 1)).
-[[nodiscard]] InverseTerms inverse_terms(double x, double y) {
-    const double ax = std::fabs(x);
-    const double ay = std::fabs(y);
+[[nodiscard]] InverseTerms inverse_terms_in_range(double ax, double ay) {
     const double r = modulus_of(ax + 1.0, ay);  // 2A for |x|
     const double s = modulus_of(ax - 1.0, ay);  // 2B for |x|
     const double plus = 0.5 * (r + s) + ax;     // (A + B) + |x|
@@ -62,25 +99,38 @@ struct InverseTerms {
     return {opposite, std::log1p(m + std::sqrt(m) * std::sqrt(m + 2.0))};
 }
 
+[[nodiscard]] InverseTerms inverse_terms(double x, double y) {
+    const double ax = std::fabs(x);
+    const double ay = std::fabs(y);
+    const InverseTerms terms = inverse_terms_in_range(ax, ay);
+    if (!(std::isfinite(terms.w) && std::isfinite(terms.opposite)) && !std::isnan(ax + ay)) {
+        // Beyond |z| of about 1e307 (acos(1e400i) gave NaN + NaN i) the sums of the terms
+        // overflow. There A + B is |z| to the last bit, so W is ln 2|z| and the angle that of
+        // (x, |y|); an infinite z gives the limits.
+        return {ay, log_modulus_of(ax, ay) + std::numbers::ln2};
+    }
+    return terms;
+}
+
 }  // namespace
 
 int function_cos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_cos, x, re, im);
+        return real_function_result<token_cos>(x, re, im);
     }
     return complex_result(std::cos(x) * std::cosh(y), -(std::sin(x) * std::sinh(y)), re, im);
 }
 
 int function_sin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_sin, x, re, im);
+        return real_function_result<token_sin>(x, re, im);
     }
     return complex_result(std::sin(x) * std::cosh(y), std::cos(x) * std::sinh(y), re, im);
 }
 
 int function_tan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_tan, x, re, im);
+        return real_function_result<token_tan>(x, re, im);
     }
     const double sinh_y = std::sinh(y);
     const double cos_x = std::cos(x);
@@ -93,7 +143,7 @@ int function_tan(double x, double y, double& re, double& im) {
 
 int function_acos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_acos, x, re, im);
+        return real_function_result<token_acos>(x, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     return complex_result(std::atan2(terms.opposite, x), sign_with_tiebreak(-y, x) * terms.w, re,
@@ -102,7 +152,7 @@ int function_acos(double x, double y, double& re, double& im) {
 
 int function_asin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_asin, x, re, im);
+        return real_function_result<token_asin>(x, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     // The +0 keeps asin(-(2i)) from showing a real part of -0.
@@ -112,7 +162,7 @@ int function_asin(double x, double y, double& re, double& im) {
 
 int function_atan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result(token_atan, x, re, im);
+        return real_function_result<token_atan>(x, re, im);
     }
     return complex_atan(x, y, re, im);
 }

@@ -44,7 +44,7 @@ int validate_variable_name(const char* text, int length, char (&name)[variable_n
             continue;
         }
         if (!is_name_char(c)) {
-            raise_error(2303, positions[k]);
+            raise_error(error_variable_character, positions[k]);
             return 0;
         }
         if (name_length == 0) {
@@ -62,19 +62,19 @@ int validate_variable_name(const char* text, int length, char (&name)[variable_n
         return 0;
     }
     if (name_length == 0) {
-        raise_error(2302, error_position);
+        raise_error(error_variable_name_missing, error_position);
         return 0;
     }
     if (!is_ascii_letter(name[0])) {
-        raise_error(2301, error_position);
+        raise_error(error_variable_first_character, error_position);
         return 0;
     }
     if (same_name("pi", name, name_length)) {
-        raise_error(2306, error_position);
+        raise_error(error_variable_redefines_pi, error_position);
         return 0;
     }
     if (same_name("e", name, name_length)) {
-        raise_error(2305, error_position);
+        raise_error(error_variable_redefines_e, error_position);
         return 0;
     }
     return 1;
@@ -92,7 +92,7 @@ int split_assignment(char (&name)[variable_name_capacity]) {
             continue;
         }
         if (equals >= 0) {
-            raise_error(2304, engine.position_map[k]);
+            raise_error(error_more_than_one_equals, engine.position_map[k]);
             return 0;
         }
         if (!validate_variable_name(statement, k, name)) {

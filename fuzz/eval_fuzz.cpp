@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/process_state.h"
 #include "engine/answer_evaluation.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
@@ -23,7 +24,7 @@ void format_everything(const numora::ComplexValue& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    numora::reset_engine_state();
+    numora::reset_process_state();
     if (size > 0) {
         numora::answer_format.precision = 1 + data[0] % 15;
         numora::answer_format.e_format = (data[0] & 0x80) != 0;

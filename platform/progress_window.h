@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "resources/error_codes.h"
 
 namespace numora {
 
-// String-table numbers of the three progress-window captions.
+// String-table numbers of the progress-window captions; root's, root_progress_caption, stands in
+// the error catalog.
 inline constexpr std::int32_t integration_progress_caption = 104;  // integ
 inline constexpr std::int32_t nonlinear_progress_caption = 105;    // the nonlinear solver
-inline constexpr std::int32_t root_progress_caption = 2460;        // root
 
 // Centring on no_window means centring on the program's main window.
 inline constexpr WindowId centre_on_main_window = no_window;

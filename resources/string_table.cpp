@@ -13,12 +13,15 @@ struct StringEntry {
 };
 
 // Each file lists its own range of numbers; the table is sorted by id when compiled, so a
-// lookup is a binary search over plain data.
+// lookup is a binary search over plain data. Each file holds {id, text} rows; the error
+// catalog's rows also name their codes, which this table leaves aside.
+#define NUMORA_ERROR(code, name, text) {code, text},
 constexpr StringEntry string_entries[] = {
 #include "resources/error_catalog.inc"
 #include "resources/progress_captions.inc"
 #include "resources/window_tooltips.inc"
 };
+#undef NUMORA_ERROR
 
 constexpr auto string_table = [] {
     std::array<StringEntry, std::size(string_entries)> table{};

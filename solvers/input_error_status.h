@@ -6,7 +6,8 @@ namespace numora {
 
 // InputErrorStatus: the outcome of the last input read by the main window or a system dialog.
 // 0 none, 1 syntax error (the Debug view has an expression to show); the linear Solve adds 2 to
-// 4, the nonlinear Solve 2 to 12. The Debug buttons act only when it is not 0.
+// 4 (LinearStatus), the nonlinear Solve 2 to 12 (NonlinearStatus). The Debug buttons act only when
+// it is not 0.
 extern std::int32_t input_error_status;
 
 inline constexpr int debug_expression_capacity = 256;  // 255 characters and the terminator

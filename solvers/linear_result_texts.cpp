@@ -36,7 +36,8 @@ void format_value(double re, double im, bool complex, bool trimmed, char* out) {
     }
 }
 
-void build_vector(const LinearSolution& s, Matrix re, Matrix im, char* out) {
+void build_vector(const LinearSolution& s, const SolutionPlane& re, const SolutionPlane& im,
+                  char* out) {
     TextBuilder text(out, vector_text_capacity);
     char value[value_text_capacity];
     for (int i = 0; i < s.n; ++i) {
@@ -48,7 +49,8 @@ void build_vector(const LinearSolution& s, Matrix re, Matrix im, char* out) {
     }
 }
 
-void build_grid(const LinearSolution& s, Matrix re, Matrix im, int blanks, int width, char* out) {
+void build_grid(const LinearSolution& s, const SolutionPlane& re, const SolutionPlane& im,
+                int blanks, int width, char* out) {
     static constexpr char blank_run[] = "                          ";  // 26 blanks
     TextBuilder text(out, matrix_text_capacity);
     char cell[value_text_capacity + sizeof blank_run];

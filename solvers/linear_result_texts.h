@@ -6,16 +6,19 @@
 
 namespace numora {
 
-// The numbers of one regular linear Solve, alive while its results are shown. Column n of the
+// One plane of a solver matrix's rows 0..n-1 and columns 0..n, copied out of it.
+using SolutionPlane = double[matrix_last_row + 1][matrix_last_column + 1];
+
+// The numbers of one regular linear Solve, kept while its results are shown. Column n of the
 // entered planes holds b, column n of the working planes x; columns 0..n-1 of the working
 // planes hold the inverse.
 struct LinearSolution {
     int n = 0;
     bool complex = false;
-    Matrix entered_re = nullptr;
-    Matrix entered_im = nullptr;
-    Matrix working_re = nullptr;
-    Matrix working_im = nullptr;
+    SolutionPlane entered_re = {};
+    SolutionPlane entered_im = {};
+    SolutionPlane working_re = {};
+    SolutionPlane working_im = {};
     ComplexValue determinant;
     double condition = 0.0;
 };

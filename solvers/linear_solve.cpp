@@ -6,14 +6,11 @@
 #include "engine/builtin_functions.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
-#include "platform/message_boxes.h"
 #include "solvers/input_error_status.h"
 #include "solvers/is_blank_text.h"
 #include "solvers/linear_system_cells.h"
 
 namespace numora {
-
-LinearErrorLocation linear_error_location;
 
 namespace {
 
@@ -33,18 +30,21 @@ char* cell_slot(int row, int column) {
 }
 
 // Reads and evaluates one cell into row `row`, matrix column `target`; returns the status.
-std::int32_t read_cell(LinearSystemWindow& window, int row, int column, int target,
+LinearStatus read_cell(LinearSystemWindow& window, int row, int column, int target,
                        SolveMatrices& m, bool& complex) {
     char* slot = cell_slot(row, column);
-    std::int32_t status = window.read_cell(row, column, slot) > max_cell_length ? 2 : 0;
+    LinearStatus status = window.read_cell(row, column, slot) > max_cell_length
+                              ? LinearStatus::too_many_characters
+                              : LinearStatus::none;
     if (is_blank_text(slot)) {
-        return 3;
+        return LinearStatus::blank_field;
     }
     int nothing_evaluated = 0;
     if (evaluate_line(slot, nothing_evaluated) != 0) {
-        status = 1;
+        status = LinearStatus::syntax_error;
     } else if (nothing_evaluated == 1) {
-        return 3;  // only a comment: a value from an earlier cell must not stand in for it
+        // Only a comment: a value from an earlier cell must not stand in for it.
+        return LinearStatus::blank_field;
     } else {
         const ComplexValue value = engine.last_result;
         const bool complex_cell = engine.complex_mode == 1 || value.im != 0.0;
@@ -54,33 +54,34 @@ std::int32_t read_cell(LinearSystemWindow& window, int row, int column, int targ
         m.entered_im[row][target] = m.working_im[row][target] = im;
     }
     if (complex && engine.trig_mode == TrigMode::degrees) {
-        status = 4;
+        status = LinearStatus::complex_in_degrees;
     }
     return status;
 }
 
 // Reads [A] row by row, then {b}; stops at the first rejected cell and records where it is.
-std::int32_t read_cells(LinearSystemWindow& window, int n, SolveMatrices& m, bool& complex) {
+LinearStatus read_cells(LinearSystemWindow& window, int n, SolveMatrices& m, bool& complex,
+                        LinearErrorLocation& cell) {
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
-            const std::int32_t status = read_cell(window, row, column, column, m, complex);
-            if (status > 0) {
-                linear_error_location = {row, column};
+            const LinearStatus status = read_cell(window, row, column, column, m, complex);
+            if (status != LinearStatus::none) {
+                cell = {row, column};
                 return status;
             }
         }
     }
     for (int row = 0; row < n; ++row) {
-        const std::int32_t status = read_cell(window, row, vector_b_column, n, m, complex);
-        if (status > 0) {
-            linear_error_location = {row, vector_b_column};
+        const LinearStatus status = read_cell(window, row, vector_b_column, n, m, complex);
+        if (status != LinearStatus::none) {
+            cell = {row, vector_b_column};
             return status;
         }
     }
-    return 0;
+    return LinearStatus::none;
 }
 
-void report_rejected_cell(LinearSystemWindow& window, std::int32_t status) {
+void describe_rejected_cell(LinearReport& report) {
     static constexpr const char* status_texts[] = {
         "",
         "Syntax Error in expression ",
@@ -88,71 +89,81 @@ void report_rejected_cell(LinearSystemWindow& window, std::int32_t status) {
         "Field is blank ",
         "Trig. Mode MUST be set to Radians when Complex expressions are present ",
     };
-    const LinearErrorLocation where = linear_error_location;
-    char message[160];
+    const char* status_text = status_texts[static_cast<int>(report.status)];
+    const LinearErrorLocation where = report.cell;
     if (where.column == vector_b_column) {
-        std::snprintf(message, sizeof message, "%sin vector b at row %d", status_texts[status],
+        std::snprintf(report.message, sizeof report.message, "%sin vector b at row %d", status_text,
                       where.row + 1);
     } else {
-        std::snprintf(message, sizeof message, "%sin matrix A at row %d, column %d",
-                      status_texts[status], where.row + 1, where.column + 1);
-    }
-    show_error_box(window.owner(), message, "Error");
-    window.focus_cell(where.row, where.column);
-}
-
-void hand_over_to_debug(LinearSystemWindow& window) {
-    if (input_error_status == 1) {
-        const LinearErrorLocation where = linear_error_location;
-        set_debug_expression(cell_slot(where.row, where.column));
-        window.enable_debug(true);
-    } else {
-        set_debug_expression(" ");
-        window.enable_debug(false);
+        std::snprintf(report.message, sizeof report.message, "%sin matrix A at row %d, column %d",
+                      status_text, where.row + 1, where.column + 1);
     }
 }
 
-void solve_matrices(LinearSolution& s) {
+void hand_over_to_debug(LinearReport& report) {
+    report.debug_enabled = report.status == LinearStatus::syntax_error;
+    set_debug_expression(report.debug_enabled ? cell_slot(report.cell.row, report.cell.column)
+                                              : " ");
+}
+
+// The rows 0..n-1 and columns 0..n of a matrix's plane.
+void copy_plane(int n, Matrix from, SolutionPlane& to) {
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column <= n; ++column) {
+            to[row][column] = from[row][column];
+        }
+    }
+}
+
+void solve_matrices(SolveMatrices& m, LinearSolution& s) {
     if (s.complex) {
-        s.condition = solve_complex_system(s.n, s.working_re, s.working_im, 1, s.determinant.re,
+        s.condition = solve_complex_system(s.n, m.working_re, m.working_im, 1, s.determinant.re,
                                            s.determinant.im);
     } else {
-        s.determinant = {solve_real_system(s.n, s.working_re, 1, s.condition), 0.0};
+        s.determinant = {solve_real_system(s.n, m.working_re, 1, s.condition), 0.0};
     }
-}
-
-void show_results_until_done(LinearSystemWindow& window, const LinearSolution& s) {
-    LinearResultTexts texts;
-    do {
-        build_linear_result_texts(s, texts);
-    } while (window.show_results(texts, s) == results_new_format);
+    copy_plane(s.n, m.entered_re, s.entered_re);
+    copy_plane(s.n, m.entered_im, s.entered_im);
+    copy_plane(s.n, m.working_re, s.working_re);
+    copy_plane(s.n, m.working_im, s.working_im);
 }
 
 }  // namespace
 
-LinearSolveOutcome solve_linear_system(LinearSystemWindow& window, int n) {
+LinearReport solve_linear_system(LinearSystemWindow& window, int n) {
     prepare_evaluation();
     input_error_status = 0;
-    bool complex = false;
+    LinearReport report;
+    LinearSolution& s = report.solution;
+    s.n = n;
     SolveMatrices m;
 
-    input_error_status = read_cells(window, n, m, complex);
-    if (input_error_status > 0) {
-        report_rejected_cell(window, input_error_status);
+    report.status = read_cells(window, n, m, s.complex, report.cell);
+    input_error_status = static_cast<std::int32_t>(report.status);
+    if (report.status != LinearStatus::none) {
+        report.outcome = LinearSolveOutcome::rejected;
+        describe_rejected_cell(report);
     }
-    hand_over_to_debug(window);
-    if (input_error_status != 0) {
-        return LinearSolveOutcome::rejected;
+    hand_over_to_debug(report);
+    if (report.status != LinearStatus::none) {
+        return report;
     }
 
-    LinearSolution s{n, complex, m.entered_re, m.entered_im, m.working_re, m.working_im, {}, 0.0};
-    solve_matrices(s);
+    solve_matrices(m, s);
     if (complex_modulus(s.determinant.re, s.determinant.im) == 0.0) {
-        show_error_box(window.owner(), "The matrix is singular or is ill-conditioned!", "Error");
-        return LinearSolveOutcome::singular;
+        report.outcome = LinearSolveOutcome::singular;
+        std::snprintf(report.message, sizeof report.message, "%s",
+                      "The matrix is singular or is ill-conditioned!");
+        return report;
     }
-    show_results_until_done(window, s);
-    return LinearSolveOutcome::solved;
+    build_linear_result_texts(s, report.texts);
+    return report;
+}
+
+void show_linear_results(LinearResultsWindow& window, LinearReport& report) {
+    while (window.show_results(report.texts, report.solution) == results_new_format) {
+        build_linear_result_texts(report.solution, report.texts);
+    }
 }
 
 }  // namespace numora

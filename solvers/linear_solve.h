@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
-#include "platform/platform.h"
 #include "solvers/linear_result_texts.h"
 
 namespace numora {
@@ -14,6 +14,18 @@ inline constexpr int vector_b_column = -1;
 // rebuilt with the new format and shown again.
 inline constexpr int results_new_format = 99;
 
+// The caption of the error boxes of both system windows.
+inline constexpr char solver_error_caption[] = "Error";
+
+// What a linear Solve leaves in input_error_status.
+enum class LinearStatus : std::int32_t {
+    none = 0,
+    syntax_error = 1,
+    too_many_characters = 2,
+    blank_field = 3,
+    complex_in_degrees = 4,
+};
+
 // What the linear Solve needs of the linear-system input window.
 class LinearSystemWindow {
   public:
@@ -22,31 +34,49 @@ class LinearSystemWindow {
     // Returns the length of the text of cell (row, column) and copies at most 255 characters
     // of it, with a terminator, into slot (cell_text_capacity bytes).
     virtual std::size_t read_cell(int row, int column, char* slot) = 0;
-    // Gives the cell the keyboard focus with its whole text selected.
-    virtual void focus_cell(int row, int column) = 0;
-    virtual void enable_debug(bool enabled) = 0;
-    // The owner of the message boxes.
-    [[nodiscard]] virtual WindowId owner() const = 0;
-    // Shows the results window; returns results_new_format when the user changed the format.
+};
+
+// What show_linear_results needs of the results window.
+class LinearResultsWindow {
+  public:
+    virtual ~LinearResultsWindow() = default;
+
+    // Shows the six texts; returns results_new_format when the user changed the answer format.
     virtual int show_results(const LinearResultTexts& texts, const LinearSolution& solution) = 0;
 };
 
-// Row and column (0-based, vector_b_column for {b}) of the last rejected cell.
+// Row and column (0-based, vector_b_column for {b}) of a rejected cell.
 struct LinearErrorLocation {
     int row = 0;
     int column = 0;
 };
 
-extern LinearErrorLocation linear_error_location;
-
 enum class LinearSolveOutcome { solved, rejected, singular };
 
+inline constexpr int linear_message_capacity = 160;
+
+// How a linear Solve ended, for the input window to show: unless solved, an error box with
+// `message` (caption solver_error_caption, through show_error_box); when rejected, then the focus
+// on `cell` with its whole text selected; in any case the Debug button enabled or disabled as
+// `debug_enabled` says. When solved, the results go to show_linear_results.
+struct LinearReport {
+    LinearSolveOutcome outcome = LinearSolveOutcome::solved;
+    LinearStatus status = LinearStatus::none;  // also left in input_error_status
+    LinearErrorLocation cell;                  // the rejected cell
+    bool debug_enabled = false;                // after a syntax error; debug_expression is its text
+    char message[linear_message_capacity] = {};
+    LinearSolution solution;  // when solved
+    LinearResultTexts texts;  // when solved: in the answer format of the Solve
+};
+
 // The Solve button: reads the n x n cells of [A] and the n cells of {b} into
-// linear_system_cells, evaluating each; stops at the first bad cell with an error box that
-// names it (input_error_status 1 to 4, linear_error_location set, the cell focused); rejects a
-// singular system; otherwise shows the six result texts, rebuilt for as long as the results
-// window asks for another format. Leaves debug_expression and the Debug button as the Debug
-// view needs them.
-LinearSolveOutcome solve_linear_system(LinearSystemWindow& window, int n);
+// linear_system_cells, evaluating each; stops at the first bad cell (input_error_status 1 to 4)
+// with a message that names it; rejects a singular system; otherwise solves and builds the six
+// result texts. Leaves input_error_status and debug_expression as the Debug views need them.
+[[nodiscard]] LinearReport solve_linear_system(LinearSystemWindow& window, int n);
+
+// Shows the results of a solved report, rebuilding the texts with the current answer format and
+// showing them again for as long as the window returns results_new_format.
+void show_linear_results(LinearResultsWindow& window, LinearReport& report);
 
 }  // namespace numora

@@ -24,29 +24,27 @@ void fail_next_matrix_allocation(int which) {
     failing_allocation = which;
 }
 
-Matrix matrix(int row_low, int row_high, int col_low, int col_high) {
-    const auto rows = static_cast<std::size_t>(row_high - row_low + 1);
-    const auto cols = static_cast<std::size_t>(col_high - col_low + 1);
+Matrix matrix(int last_row, int last_column) {
+    const auto rows = static_cast<std::size_t>(last_row + 1);
+    const auto columns = static_cast<std::size_t>(last_column + 1);
     auto* table = static_cast<double**>(allocate(rows * sizeof(double*), 1));
     if (table == nullptr) {
         show_fatal_error(no_window, "allocation failure 1 in matrix()");
     }
-    auto* block = static_cast<double*>(allocate(rows * cols * sizeof(double), 2));
+    auto* block = static_cast<double*>(allocate(rows * columns * sizeof(double), 2));
     if (block == nullptr) {
         std::free(table);
         show_fatal_error(no_window, "allocation failure 2 in matrix()");
     }
-    Matrix m = table - row_low;
-    m[row_low] = block - col_low;
-    for (int r = row_low + 1; r <= row_high; ++r) {
-        m[r] = m[r - 1] + cols;
+    for (std::size_t r = 0; r < rows; ++r) {
+        table[r] = block + r * columns;
     }
-    return m;
+    return table;
 }
 
-void release_matrix(Matrix m, int row_low, int, int col_low, int) {
-    std::free(m[row_low] + col_low);
-    std::free(m + row_low);
+void release_matrix(Matrix m) {
+    std::free(m[0]);
+    std::free(m);
 }
 
 }  // namespace numora

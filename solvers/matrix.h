@@ -2,29 +2,29 @@
 
 namespace numora {
 
-// A dense matrix of doubles addressed as m[r][c], r and c inside the bounds given to matrix().
-// Every solver matrix has the shape matrix(0, 5, 0, 6): room for six unknowns and the
-// right-hand side in column n.
+// A dense matrix of doubles addressed as m[r][c], r from 0 to the last row and c from 0 to the
+// last column given to matrix(). Every solver matrix has the shape matrix(5, 6): room for six
+// unknowns and the right-hand side in column n.
 using Matrix = double**;
 
 inline constexpr int matrix_last_row = 5;
 inline constexpr int matrix_last_column = 6;
 
-// Allocates rows row_low..row_high and columns col_low..col_high as one contiguous block plus a
-// table of row starts; the contents are not initialized. The bounds used here are 0-based.
-// Never fails from the caller's point of view: when memory runs out it shows
-// "allocation failure 1 in matrix()" (the row table) or "allocation failure 2 in matrix()" (the
-// data block) as a fatal error and ends the process with exit code 1.
-[[nodiscard]] Matrix matrix(int row_low, int row_high, int col_low, int col_high);
+// Allocates rows 0..last_row and columns 0..last_column as one contiguous block plus a table of
+// row starts; the contents are not initialized. Never fails from the caller's point of view:
+// when memory runs out it shows "allocation failure 1 in matrix()" (the row table) or
+// "allocation failure 2 in matrix()" (the data block) as a fatal error and ends the process
+// with exit code 1.
+[[nodiscard]] Matrix matrix(int last_row, int last_column);
 
-// Frees a matrix from matrix() called with the same bounds.
-void release_matrix(Matrix m, int row_low, int row_high, int col_low, int col_high);
+// Frees a matrix from matrix().
+void release_matrix(Matrix m);
 
-// A matrix of the solver shape, matrix(0, 5, 0, 6), released when it goes out of scope.
+// A matrix of the solver shape, matrix(5, 6), released when it goes out of scope.
 class SolverMatrix {
   public:
-    SolverMatrix() : m_(matrix(0, matrix_last_row, 0, matrix_last_column)) {}
-    ~SolverMatrix() { release_matrix(m_, 0, matrix_last_row, 0, matrix_last_column); }
+    SolverMatrix() : m_(matrix(matrix_last_row, matrix_last_column)) {}
+    ~SolverMatrix() { release_matrix(m_); }
     SolverMatrix(const SolverMatrix&) = delete;
     SolverMatrix& operator=(const SolverMatrix&) = delete;
 

@@ -1,5 +1,5 @@
 #include "solvers/input_error_status.h"
-#include "solvers/nonlinear_solve.h"
+#include "solvers/nonlinear_outcome.h"
 #include "solvers/nonlinear_system_texts.h"
 
 namespace numora {
@@ -18,10 +18,11 @@ const char* reported_field_text(const NonlinearReport& report) {
     return row.equation;
 }
 
-bool hand_over_nonlinear_debug(const NonlinearReport& report) {
-    const bool has_expression = report.status == 1 || report.status == 8 || report.status == 11;
-    set_debug_expression(has_expression ? reported_field_text(report) : " ");
-    return has_expression;
+void hand_over_nonlinear_debug(NonlinearReport& report) {
+    report.debug_enabled = report.status == NonlinearStatus::syntax_error ||
+                           report.status == NonlinearStatus::equation_error ||
+                           report.status == NonlinearStatus::illegal_operation;
+    set_debug_expression(report.debug_enabled ? reported_field_text(report) : " ");
 }
 
 }  // namespace numora

@@ -36,21 +36,21 @@ void prepare_statement(const char* text) {
 
 }  // namespace
 
-std::int32_t compile_equation(int row, const char* text) {
+NonlinearStatus compile_equation(int row, const char* text) {
     prepare_statement(text);
-    raise_error(2001, 0);
+    raise_error(error_unknown, 0);
     CompiledEquation& equation = equations[row];
     if (!tokenize_statement({engine.statement, engine.position_map}, equation.tokens)) {
-        return 8;
+        return NonlinearStatus::equation_error;
     }
     if (equation.tokens.count == 0) {
-        return 11;
+        return NonlinearStatus::illegal_operation;
     }
     equation.program.count = 0;
     if (!compile_expression(equation.tokens, equation.program)) {
-        return 8;
+        return NonlinearStatus::equation_error;
     }
-    return 0;
+    return NonlinearStatus::none;
 }
 
 int run_equation(int row, ComplexValue& value) {

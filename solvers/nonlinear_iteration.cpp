@@ -13,7 +13,6 @@
 namespace numora {
 namespace {
 
-constexpr std::int32_t progress_caption = 105;
 constexpr int minimum_iterations = 80;
 constexpr int maximum_iterations = 5000;
 constexpr int wanted_digits = 13;
@@ -40,8 +39,8 @@ struct NewtonSystem {
 
 // The finite-difference step of unknown c: a tenth of the unknown, halved (at most 15 times)
 // until the equation of row c, moved by it, still agrees with its base value in four digits.
-[[nodiscard]] std::int32_t find_step(const NewtonSystem& s, int c, const ComplexValue* x,
-                                     const ComplexValue* f, ComplexValue& h, int& row) {
+[[nodiscard]] NonlinearStatus find_step(const NewtonSystem& s, int c, const ComplexValue* x,
+                                        const ComplexValue* f, ComplexValue& h, int& row) {
     h.re = x[c].re != 0.0 ? 0.1 * x[c].re : 0.1;
     h.im = s.complex ? (x[c].im != 0.0 ? 0.1 * x[c].im : 0.1) : 0.0;
     for (int attempt = 0; attempt < 15; ++attempt) {
@@ -51,7 +50,7 @@ struct NewtonSystem {
         iteration_values[c] = x[c];
         if (!ran) {
             row = c;
-            return 11;
+            return NonlinearStatus::illegal_operation;
         }
         const double m = std::fmax(modulus(f[c]), modulus(moved));
         const double g = modulus({f[c].re - moved.re, f[c].im - moved.im});
@@ -61,33 +60,33 @@ struct NewtonSystem {
         h.re *= 0.5;
         h.im *= 0.5;
     }
-    return 0;
+    return NonlinearStatus::none;
 }
 
-[[nodiscard]] std::int32_t jacobian_entry(const NewtonSystem& s, int r, int c,
-                                          const ComplexValue& fr, const ComplexValue& moved,
-                                          const ComplexValue& h) {
+// False when the difference quotient fails.
+[[nodiscard]] bool jacobian_entry(const NewtonSystem& s, int r, int c, const ComplexValue& fr,
+                                  const ComplexValue& moved, const ComplexValue& h) {
     double dre = moved.re - fr.re;
     clean_roundoff(moved.re, fr.re, dre);
     if (!s.complex) {
         s.re[r][c] = dre / h.re;
         s.im[r][c] = 0.0;
-        return 0;
+        return true;
     }
     double dim = moved.im - fr.im;
     clean_roundoff(moved.im, fr.im, dim);
     ComplexValue q;
     if (!complex_divide(dre, dim, h.re, h.im, q.re, q.im)) {
-        return 11;
+        return false;
     }
     s.re[r][c] = q.re;
     s.im[r][c] = q.im;
-    return 0;
+    return true;
 }
 
 // Fills the Jacobian and the right-hand side -F at the point x.
-[[nodiscard]] std::int32_t build_newton_system(const NewtonSystem& s, const ComplexValue* x,
-                                               int& row) {
+[[nodiscard]] NonlinearStatus build_newton_system(const NewtonSystem& s, const ComplexValue* x,
+                                                  int& row) {
     const int n = s.n;
     ComplexValue f[6];
     ComplexValue h[6];
@@ -97,11 +96,12 @@ struct NewtonSystem {
     for (int r = 0; r < n; ++r) {
         if (!run_equation(r, f[r])) {
             row = r;
-            return 11;
+            return NonlinearStatus::illegal_operation;
         }
     }
     for (int c = 0; c < n; ++c) {
-        if (const std::int32_t status = find_step(s, c, x, f, h[c], row); status != 0) {
+        if (const NonlinearStatus status = find_step(s, c, x, f, h[c], row);
+            status != NonlinearStatus::none) {
             return status;
         }
     }
@@ -111,15 +111,15 @@ struct NewtonSystem {
             ComplexValue moved;
             const int ran = run_equation(r, moved);
             iteration_values[c] = x[c];
-            if (!ran || jacobian_entry(s, r, c, f[r], moved, h[c]) != 0) {
+            if (!ran || !jacobian_entry(s, r, c, f[r], moved, h[c])) {
                 row = r;
-                return 11;
+                return NonlinearStatus::illegal_operation;
             }
         }
         s.re[r][n] = -f[r].re;
         s.im[r][n] = s.complex ? -f[r].im : 0.0;
     }
-    return 0;
+    return NonlinearStatus::none;
 }
 
 [[nodiscard]] double solve_newton_system(const NewtonSystem& s) {
@@ -156,32 +156,33 @@ int take_step(const NewtonSystem& s, ComplexValue* x) {
 
 }  // namespace
 
-std::int32_t iterate_newton(int n, bool complex, ComplexValue* x, WindowId owner, int& row) {
+NonlinearStatus iterate_newton(int n, bool complex, ComplexValue* x, WindowId owner, int& row) {
     const SolverMatrix re;
     const SolverMatrix im;
-    ProgressWindow progress(progress_caption, owner);
+    ProgressWindow progress(nonlinear_progress_caption, owner);
     progress.set_position(0);
     const NewtonSystem s{n, complex, re, im};
     int iterations = 0;
     int smallest_digits = 0;
     while (smallest_digits < wanted_digits || iterations < minimum_iterations) {
         ++iterations;
-        if (const std::int32_t status = build_newton_system(s, x, row); status != 0) {
+        if (const NonlinearStatus status = build_newton_system(s, x, row);
+            status != NonlinearStatus::none) {
             return status;
         }
         if (solve_newton_system(s) == 0.0) {
-            return 9;
+            return NonlinearStatus::singular_jacobian;
         }
         smallest_digits = take_step(s, x);
         progress.set_position(static_cast<int>(iterations * 0.02));
         if (progress.cancel_requested()) {
-            return nonlinear_cancelled;
+            return NonlinearStatus::cancelled;
         }
         if (iterations > maximum_iterations) {
-            return 10;
+            return NonlinearStatus::no_convergence;
         }
     }
-    return 0;
+    return NonlinearStatus::none;
 }
 
 }  // namespace numora

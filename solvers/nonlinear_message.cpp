@@ -2,32 +2,32 @@
 #include <cstring>
 
 #include "engine/engine_state.h"
-#include "solvers/nonlinear_solve.h"
+#include "solvers/nonlinear_outcome.h"
 
 namespace numora {
 namespace {
 
-const char* status_text(std::int32_t status) {
+const char* status_text(NonlinearStatus status) {
     switch (status) {
-        case 1:
+        case NonlinearStatus::syntax_error:
             return "Syntax Error in expression.  ";
-        case 2:
+        case NonlinearStatus::too_many_characters:
             return "Too Many Characters Input.  ";
-        case 3:
+        case NonlinearStatus::blank_field:
             return "Field is blank.  ";
-        case 4:
+        case NonlinearStatus::complex_in_degrees:
             return "Trig. Mode MUST be set to Radians when Complex expressions are present.  ";
-        case 6:
+        case NonlinearStatus::semicolon:
             return "A ';' character not allowed here. ";
-        case 7:
+        case NonlinearStatus::equals_sign:
             return "A '=' character not allowed here. ";
-        case 8:
+        case NonlinearStatus::equation_error:
             return "Syntax Error. ";
-        case 9:
+        case NonlinearStatus::singular_jacobian:
             return "A solution to the system of equations is not possible.  ";
-        case 10:
+        case NonlinearStatus::no_convergence:
             return "Unable to converge to a solution.  ";
-        case 11:
+        case NonlinearStatus::illegal_operation:
             return "Illegal operation occured.  ";
         default:
             return "Unknown Error. ";
@@ -50,22 +50,24 @@ const char* field_text(NonlinearField field) {
 
 }  // namespace
 
-void build_nonlinear_error_message(const NonlinearReport& report, char* out) {
-    out[0] = '\0';
-    if (report.status == 0 || report.status == nonlinear_cancelled) {
+void build_nonlinear_error_message(NonlinearReport& report) {
+    report.message[0] = '\0';
+    if (report.status == NonlinearStatus::none || report.status == NonlinearStatus::cancelled) {
         return;
     }
     char status[custom_error_capacity + 2];
-    if (report.status == 5) {
+    if (report.status == NonlinearStatus::invalid_name) {
         std::snprintf(status, sizeof status, "%s  ", current_error_message());
     } else {
         std::snprintf(status, sizeof status, "%s", status_text(report.status));
     }
     char row[24] = "";
-    if (report.field != NonlinearField::all || report.status == 11) {
+    if (report.field != NonlinearField::all ||
+        report.status == NonlinearStatus::illegal_operation) {
         std::snprintf(row, sizeof row, "on row %d.", report.row + 1);
     }
-    std::snprintf(out, nonlinear_message_capacity, "%s%s%s", status, field_text(report.field), row);
+    std::snprintf(report.message, sizeof report.message, "%s%s%s", status, field_text(report.field),
+                  row);
 }
 
 }  // namespace numora

@@ -12,6 +12,7 @@
 #include "solvers/is_blank_text.h"
 #include "solvers/nonlinear_equations.h"
 #include "solvers/nonlinear_iteration.h"
+#include "solvers/nonlinear_outcome.h"
 #include "solvers/nonlinear_system_texts.h"
 
 namespace numora {
@@ -29,7 +30,7 @@ struct SolveState {
     bool complex = false;
     ComplexValue guesses[6];
 
-    [[nodiscard]] bool fail(std::int32_t status) {
+    [[nodiscard]] bool fail(NonlinearStatus status) {
         report.status = status;
         return false;
     }
@@ -42,27 +43,27 @@ struct SolveState {
     }
 };
 
-// Status 6 or 7 for a ';' or an '=' in the text, whichever comes first; otherwise 0.
-std::int32_t forbidden_character(const char* text) {
+// semicolon or equals_sign for a ';' or an '=' in the text, whichever comes first.
+NonlinearStatus forbidden_character(const char* text) {
     for (; *text != '\0'; ++text) {
         if (*text == ';') {
-            return 6;
+            return NonlinearStatus::semicolon;
         }
         if (*text == '=') {
-            return 7;
+            return NonlinearStatus::equals_sign;
         }
     }
-    return 0;
+    return NonlinearStatus::none;
 }
 
 // The checks of an equation or a guess field before anything is stored or evaluated: the text
 // is read into `typed`, then its length and blanks are checked. Returns the status.
-std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField kind, int row,
-                                   char (&typed)[cell_text_capacity]) {
+NonlinearStatus read_expression_field(NonlinearSystemFields& fields, NonlinearField kind, int row,
+                                      char (&typed)[cell_text_capacity]) {
     if (fields.read_field(kind, row, typed, sizeof typed) > max_text_length) {
-        return 2;
+        return NonlinearStatus::too_many_characters;
     }
-    return is_blank_text(typed) ? 3 : 0;
+    return is_blank_text(typed) ? NonlinearStatus::blank_field : NonlinearStatus::none;
 }
 
 // An equation is stored before its ';' and '=' are looked for, a guess only after.
@@ -70,13 +71,14 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::equation, row);
         char typed[cell_text_capacity];
-        std::int32_t status = read_expression_field(fields, NonlinearField::equation, row, typed);
-        if (status == 0) {
+        NonlinearStatus status =
+            read_expression_field(fields, NonlinearField::equation, row, typed);
+        if (status == NonlinearStatus::none) {
             char* text = nonlinear_system_texts.rows[row].equation;
             std::memcpy(text, typed, sizeof typed);
             status = forbidden_character(text);
         }
-        if (status != 0) {
+        if (status != NonlinearStatus::none) {
             return s.fail(status);
         }
     }
@@ -87,26 +89,27 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::guess, row);
         char typed[cell_text_capacity];
-        std::int32_t status = read_expression_field(fields, NonlinearField::guess, row, typed);
-        if (status == 0) {
+        NonlinearStatus status = read_expression_field(fields, NonlinearField::guess, row, typed);
+        if (status == NonlinearStatus::none) {
             status = forbidden_character(typed);
         }
-        if (status != 0) {
+        if (status != NonlinearStatus::none) {
             return s.fail(status);
         }
         char* text = nonlinear_system_texts.rows[row].guess;
         std::memcpy(text, typed, sizeof typed);
         int nothing_evaluated = 0;
         if (evaluate_line(text, nothing_evaluated) != 0) {
-            return s.fail(1);
+            return s.fail(NonlinearStatus::syntax_error);
         }
         if (nothing_evaluated == 1) {
-            return s.fail(3);  // only a comment: the last result is no guess of this row
+            // Only a comment: the last result is no guess of this row.
+            return s.fail(NonlinearStatus::blank_field);
         }
         s.guesses[row] = engine.last_result;
         s.complex = s.complex || engine.complex_mode == 1 || engine.last_result.im != 0.0;
         if (s.complex_in_degrees()) {
-            return s.fail(4);
+            return s.fail(NonlinearStatus::complex_in_degrees);
         }
     }
     return true;
@@ -121,10 +124,10 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
             fields.read_field(NonlinearField::unknown_name, row, typed, sizeof typed);
         char name[unknown_name_capacity];
         if (length > max_name_length) {
-            return s.fail(2);
+            return s.fail(NonlinearStatus::too_many_characters);
         }
         if (is_blank_text(typed)) {
-            return s.fail(3);
+            return s.fail(NonlinearStatus::blank_field);
         }
         // The validation below stores the name; a rejected name must not leave a mix of old and
         // new characters behind.
@@ -132,7 +135,7 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
         const int valid = validate_variable_name(typed, static_cast<int>(length), name);
         std::memcpy(nonlinear_system_texts.rows[row].unknown_name, name, sizeof name);
         if (!valid) {
-            return s.fail(5);
+            return s.fail(NonlinearStatus::invalid_name);
         }
         std::memcpy(iteration_names.names[row], name, unknown_name_capacity);
         iteration_names.count = row + 1;
@@ -140,7 +143,7 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
             if (same_name(nonlinear_system_texts.rows[earlier].unknown_name, name,
                           static_cast<int>(std::strlen(name)))) {
                 raise_custom_error("Duplicate Variable Name.", engine.error.position);
-                return s.fail(5);
+                return s.fail(NonlinearStatus::invalid_name);
             }
         }
     }
@@ -155,9 +158,9 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
     }
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::equation, row);
-        if (const std::int32_t status =
+        if (const NonlinearStatus status =
                 compile_equation(row, nonlinear_system_texts.rows[row].equation);
-            status != 0) {
+            status != NonlinearStatus::none) {
             return s.fail(status);
         }
         if (s.complex) {
@@ -165,24 +168,23 @@ std::int32_t read_expression_field(NonlinearSystemFields& fields, NonlinearField
         }
         ComplexValue value;
         if (!run_equation(row, value)) {
-            return s.fail(8);
+            return s.fail(NonlinearStatus::equation_error);
         }
         s.complex = s.complex || value.im != 0.0 || engine.complex_mode == 1;
         if (s.complex_in_degrees()) {
-            return s.fail(4);
+            return s.fail(NonlinearStatus::complex_in_degrees);
         }
     }
     return true;
 }
 
-void report_solution(NonlinearSystemFields& fields, const SolveState& s, const ComplexValue* x) {
+void report_solution(SolveState& s, const ComplexValue* x) {
     for (int j = 0; j < s.n; ++j) {
-        char text[2 * formatted_number_capacity];
+        char* text = s.report.results[j];
         format_number(x[j].re, true, text);
         if (s.complex) {
             append_imaginary_part(x[j].im, text, true);
         }
-        fields.write_result(j, text);
     }
     for (int j = s.n - 1; j >= 0; --j) {
         engine.last_result = {x[j].re, s.complex ? x[j].im : 0.0};
@@ -197,10 +199,10 @@ void iterate(NonlinearSystemFields& fields, SolveState& s) {
         x[j] = {s.guesses[j].re, s.complex ? s.guesses[j].im : 0.0};
     }
     s.report.status = iterate_newton(s.n, s.complex, x, fields.owner(), s.report.row);
-    if (s.report.status != 0) {
+    if (s.report.status != NonlinearStatus::none) {
         return;
     }
-    report_solution(fields, s, x);
+    report_solution(s, x);
     s.report.complex = s.complex;
     for (int j = 0; j < s.n; ++j) {
         s.report.solution[j] = x[j];
@@ -219,7 +221,9 @@ NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n) {
         compile_equations(s)) {
         iterate(fields, s);
     }
-    input_error_status = s.report.status;
+    input_error_status = static_cast<std::int32_t>(s.report.status);
+    build_nonlinear_error_message(s.report);
+    hand_over_nonlinear_debug(s.report);
     return s.report;
 }
 

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <utility>
 
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
@@ -18,26 +17,12 @@ struct Planes {
 };
 
 ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
-    ComplexValue best;
-    double best_modulus = 0.0;
-    int pi = k;
-    int pj = k;
-    for (int i = k; i < n; ++i) {
-        const int r = perm.row[i];
-        for (int j = k; j < n; ++j) {
-            const int c = perm.col[j];
-            const double v = complex_modulus(a.re[r][c], a.im[r][c]);
-            if (v > best_modulus) {
-                best = {a.re[r][c], a.im[r][c]};
-                best_modulus = v;
-                pi = i;
-                pj = j;
-            }
-        }
-    }
-    std::swap(perm.row[k], perm.row[pi]);
-    std::swap(perm.col[k], perm.col[pj]);
-    return best;
+    return elimination::find_pivot<ComplexValue>(
+        n, k, perm,
+        [a](int r, int c) {
+            return ComplexValue{a.re[r][c], a.im[r][c]};
+        },
+        [](ComplexValue v) { return complex_modulus(v.re, v.im); });
 }
 
 // Returns 0 when a quotient fails.

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <utility>
 
 #include "engine/complex_arithmetic.h"
 #include "solvers/elimination_steps.h"
@@ -10,26 +9,9 @@ namespace {
 
 using elimination::Permutations;
 
-// Complete pivoting: the largest |a| among the rows and columns not yet used, scanned row by
-// row; on equal magnitudes the first one found stays.
 double find_pivot(int n, int k, Matrix a, Permutations& perm) {
-    double best = 0.0;
-    int pi = k;
-    int pj = k;
-    for (int i = k; i < n; ++i) {
-        const double* row = a[perm.row[i]];
-        for (int j = k; j < n; ++j) {
-            const double v = row[perm.col[j]];
-            if (std::fabs(v) > std::fabs(best)) {
-                best = v;
-                pi = i;
-                pj = j;
-            }
-        }
-    }
-    std::swap(perm.row[k], perm.row[pi]);
-    std::swap(perm.col[k], perm.col[pj]);
-    return best;
+    return elimination::find_pivot<double>(
+        n, k, perm, [a](int r, int c) { return a[r][c]; }, [](double v) { return std::fabs(v); });
 }
 
 void eliminate(int n, int cols, Matrix a, int r, int c, double p) {

@@ -44,7 +44,7 @@ bool read_machine_preferences(std::string& pref) {
 
 [[noreturn]] void fail_user_settings(bool have_user_key) {
     if (have_user_key) {
-        (void)stored_settings.user_store.delete_key(settings_key_path);
+        (void)stored_settings.user_store.delete_key(settings_key_in_root);
     }
     show_fatal_error(no_window, "Fatal Error!");
 }
@@ -57,12 +57,23 @@ bool read_machine_preferences(std::string& pref) {
 
 }  // namespace
 
+std::filesystem::path machine_settings_root(const std::filesystem::path& program) {
+    const std::filesystem::path prefix = program.parent_path().parent_path();
+    if (prefix == "/" || prefix == "/usr") {
+        return "/etc/xdg";
+    }
+    if (prefix.string().starts_with("/opt/")) {
+        return std::filesystem::path("/etc") / prefix.relative_path() / "xdg";
+    }
+    return prefix / "etc" / "xdg";
+}
+
 SettingsLocations default_settings_locations() {
     SettingsLocations locations;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error && program.has_parent_path()) {
-        locations.machine_root = program.parent_path().parent_path() / "etc";
+        locations.machine_root = machine_settings_root(program);
     }
     locations.user_root = from_environment("XDG_CONFIG_HOME", ".config");
     locations.data_folder = default_data_folder();
@@ -77,7 +88,7 @@ void reset_stored_settings() {
 void LoadSettings(const SettingsLocations& locations) {
     const SettingsStore machine(locations.machine_root);
     stored_settings.user_store = SettingsStore(locations.user_root);
-    if (machine.open_key(settings_key_path, stored_settings.machine_key) != SettingsResult::ok) {
+    if (machine.open_key(settings_key_in_root, stored_settings.machine_key) != SettingsResult::ok) {
         show_fatal_error(no_window, installation_missing);
     }
     std::string install_folder;
@@ -107,7 +118,7 @@ void LoadSettings() {
 void OpenUserSettings() {
     SettingsKey user_key;
     bool created = false;
-    if (stored_settings.user_store.create_key(settings_key_path, user_key, created) !=
+    if (stored_settings.user_store.create_key(settings_key_in_root, user_key, created) !=
         SettingsResult::ok) {
         show_error_box(no_window, access_error, "Error");
         fail_user_settings(false);
@@ -139,9 +150,9 @@ void SavePreferences(const ScreenRect& main_window) {
         show_fatal_error(no_window, "Fatal Error!");
     }
     SettingsKey user_key;
-    if (stored_settings.user_store.open_key(settings_key_path, user_key) != SettingsResult::ok) {
+    if (stored_settings.user_store.open_key(settings_key_in_root, user_key) != SettingsResult::ok) {
         OpenUserSettings();
-        (void)stored_settings.user_store.open_key(settings_key_path, user_key);
+        (void)stored_settings.user_store.open_key(settings_key_in_root, user_key);
     }
     window_position = WindowPosition{main_window.left, main_window.top};
     pref = padded_preferences(pref);

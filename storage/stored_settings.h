@@ -1,22 +1,34 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "storage/settings_store.h"
 
 namespace numora {
 
+// The settings key's name.
 inline constexpr char settings_key_path[] = "SOFTWARE\\Tovr\\Numora21\\Settings";
+// What the two stores are given for it: the name without its leading "SOFTWARE", which the
+// desktop's configuration folders do not have, so the files are <root>/Tovr/Numora21/Settings.key.
+inline constexpr std::string_view settings_key_in_root =
+    std::string_view(settings_key_path).substr(sizeof "SOFTWARE\\" - 1);
 // The program file that "Path" must name the folder of.
 inline constexpr char installed_program_name[] = "numora";
 
 // The two settings roots and the data folder. Tests pass folders of their own.
 struct SettingsLocations {
-    std::filesystem::path machine_root;  // <prefix>/etc next to the <prefix>/bin of the program
+    std::filesystem::path machine_root;  // machine_settings_root of the program
     std::filesystem::path user_root;     // $XDG_CONFIG_HOME, by default ~/.config
     std::filesystem::path data_folder;   // $XDG_DATA_HOME/Numora, by default ~/.local/share/Numora
 };
+
+// The machine-wide root of a program installed as <prefix>/bin/numora: the XDG configuration
+// folder <sysconfdir>/xdg, with sysconfdir where GNUInstallDirs puts it: /etc for the prefixes
+// / and /usr, /etc/opt/<name> for /opt/<name>, and <prefix>/etc for any other prefix (a build
+// tree included). The installer writes the machine-wide key there by this same rule.
+[[nodiscard]] std::filesystem::path machine_settings_root(const std::filesystem::path& program);
 
 // The locations of the running program: the machine-wide root from /proc/self/exe, the
 // others from the environment. A location that cannot be found is left empty, and then

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs one golden file through numora-cli: run_golden.sh CLI FILE.
-#   $ ARGS   starts a case: numora-cli's arguments, split as a shell splits them
+#   $ ARGS   starts a case: numora-cli's arguments, split as a shell splits them ("$" alone: none)
 #   < TEXT   a line of standard input
 #   > TEXT   an expected line of standard output, in order (">" alone: an empty line)
+#   ! TEXT   an expected line of standard error, in order ("!" alone: an empty line); a case
+#            without one expects nothing on standard error
 #   ? N      the expected exit status (default 0)
 #   # ...    a comment; blank lines end a case
 # A file that yields no case fails.
@@ -11,23 +13,30 @@ cli=$1
 file=$2
 cases=0
 failures=0
-args="" stdin="" expected="" status=0 in_case=0 line_no=0 case_line=0
+args="" stdin="" expected="" expected_err="" status=0 in_case=0 line_no=0 case_line=0
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 
 run_case() {
     [ "$in_case" -eq 1 ] || return 0
     cases=$((cases + 1))
-    local actual actual_status
+    local actual actual_status actual_err
     eval "set -- $args"
-    actual=$(printf '%s' "$stdin" | "$cli" "$@" 2>/dev/null; echo "~$?")
+    actual=$(printf '%s' "$stdin" | "$cli" "$@" 2>"$errors"; echo "~$?")
     actual_status=${actual##*~}
     actual=${actual%~*}
-    if [ "$actual" != "$expected" ] || [ "$actual_status" != "$status" ]; then
+    actual_err=$(cat "$errors"; echo "~")
+    actual_err=${actual_err%'~'}
+    if [ "$actual" != "$expected" ] || [ "$actual_status" != "$status" ] ||
+        [ "$actual_err" != "$expected_err" ]; then
         failures=$((failures + 1))
         echo "FAIL $file:$case_line: numora-cli $args"
         echo "--- expected (exit $status)"; printf '%s' "$expected"
+        echo "--- expected on standard error"; printf '%s' "$expected_err"
         echo "--- actual (exit $actual_status)"; printf '%s' "$actual"
+        echo "--- actual on standard error"; printf '%s' "$actual_err"
     fi
-    args="" stdin="" expected="" status=0 in_case=0
+    args="" stdin="" expected="" expected_err="" status=0 in_case=0
 }
 
 while IFS= read -r line || [ -n "$line" ]; do
@@ -35,10 +44,13 @@ while IFS= read -r line || [ -n "$line" ]; do
     line=${line%$'\r'}
     case "$line" in
         '$ '*) run_case; args=${line#'$ '}; in_case=1; case_line=$line_no ;;
+        '$') run_case; args=""; in_case=1; case_line=$line_no ;;
         '< '*) stdin+="${line#'< '}"$'\n' ;;
         '<') stdin+=$'\n' ;;
         '> '*) expected+="${line#'> '}"$'\n' ;;
         '>') expected+=$'\n' ;;
+        '! '*) expected_err+="${line#'! '}"$'\n' ;;
+        '!') expected_err+=$'\n' ;;
         '? '*) status=${line#'? '} ;;
         '#'*) ;;
         '') run_case ;;

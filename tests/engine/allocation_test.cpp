@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "tests/support/allocation_counter.h"
@@ -10,7 +11,7 @@ namespace numora {
 namespace {
 
 TEST(EngineAllocation, EvaluatingLinesAllocatesNothing) {
-    reset_engine_state();
+    reset_process_state();
     const std::size_t start = numora::testing::allocation_count();
     int* volatile probe = new int(1);
     delete probe;
@@ -41,7 +42,7 @@ TEST(EngineAllocation, EvaluatingLinesAllocatesNothing) {
         EXPECT_EQ(after, before) << line;
         (void)result;
     }
-    reset_engine_state();
+    reset_process_state();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <random>
@@ -237,6 +238,10 @@ TEST_F(AnswerFormatting, IndependentOfTheLocale) {
         std::setlocale(LC_ALL, "C");
     }
     if (chosen == nullptr) {
+        // scripts/install-deps.sh generates de_DE.UTF-8, so CI must never skip this test.
+        if (std::getenv("CI") != nullptr) {
+            FAIL() << "no locale with a decimal comma is installed";
+        }
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
     const std::string trimmed = formatted(-2.5, true);

@@ -76,11 +76,22 @@ TEST_F(ComplexArithmetic, OperatorsFollowTheirFormulas) {
          0,
          0.6000000000000001},
         {"(inf+1i)*0 keeps its NaN", op_multiply, 1, deg, {inf, 0}, {1, 0}, nan, nan},
+        {"a zero part times inf contributes nothing",
+         op_multiply,
+         1,
+         deg,
+         {2, 0},
+         {0, inf},
+         0,
+         inf},
+        {"(inf+0i)*1i", op_multiply, 1, deg, {inf, 0}, {0, 1}, 0, inf},
+        {"(inf+inf i)*2", op_multiply, 1, deg, {inf, 2}, {inf, 0}, inf, inf},
+        {"0*inf i stays NaN", op_multiply, 1, deg, {0, 0}, {0, inf}, nan, nan},
         {"divide", op_divide, 0, deg, {1, 3}, {2, 4}, 0.44, 0.08, 1e-15},
         {"divide by itself", op_divide, 1, deg, {1, 1}, {1, 1}, 1, 0},
         {"divide real", op_divide, 0, deg, {6, 2}, {}, 3, 0},
-        {"1/0", op_divide, 0, deg, {1, 0}, {}, 0, 0, 0, 2017},
-        {"(1+1i)/(0i)", op_divide, 1, deg, {1, 0}, {1, 0}, 0, 0, 0, 2017},
+        {"1/0", op_divide, 0, deg, {1, 0}, {}, 0, 0, 0, error_division_by_zero},
+        {"(1+1i)/(0i)", op_divide, 1, deg, {1, 0}, {1, 0}, 0, 0, 0, error_division_by_zero},
         {"divisor whose square underflows", op_divide, 0, deg, {1, 1e-200}, {}, 1e200, 0, 1e-15},
         {"divisor whose square overflows", op_divide, 0, deg, {1e200, 1e200}, {}, 1, 0, 1e-15},
         {"complex parts beyond the square's range",
@@ -105,12 +116,65 @@ TEST_F(ComplexArithmetic, OperatorsFollowTheirFormulas) {
         {"a number over infinity is 0", op_divide, 0, deg, {3, -inf}, {}, 0, 0},
         {"a complex number over infinity is 0", op_divide, 1, deg, {3, inf}, {-2, 1}, 0, 0},
         {"infinity over infinity stays NaN", op_divide, 0, deg, {inf, inf}, {}, nan, 0},
+        {"an infinite part over a real", op_divide, 1, deg, {0, 2}, {inf, 0}, 0, inf},
+        {"an infinite real part over i", op_divide, 1, deg, {inf, 0}, {0, 1}, 0, -inf},
+        {"a huge dividend over a tiny divisor",
+         op_divide,
+         1,
+         deg,
+         {1, 0},
+         {1e300, 1e-300},
+         inf,
+         -1e300,
+         1e-15},
+        {"a subnormal dividend", op_divide, 0, deg, {0x1p-1074, 1}, {}, 0x1p-1074, 0},
+        {"a subnormal quotient of a tiny dividend",
+         op_divide,
+         0,
+         deg,
+         {1e-308, 2},
+         {},
+         0x0.3986b3c0cf469p-1022,
+         0},
         {"real infinity times a real stays real", op_multiply, 0, deg, {inf, 2}, {}, inf, 0},
         {"real infinity times 0 is a real NaN", op_multiply, 0, deg, {inf, 0}, {}, nan, 0},
         {"negate", op_negate, 0, deg, {2}, {-3}, -2, 3},
     };
     for (const OperationCase& c : cases) {
         check_operation(c);
+    }
+}
+
+// Subnormal dividends over divisors in [1, 10] whose products fall among the subnormals, each a
+// case the plain formula misrounds: the quotient's parts are the correctly rounded ones
+// (reference values from exact rational arithmetic).
+TEST_F(ComplexArithmetic, SubnormalQuotientsAreCorrectlyRounded) {
+    struct Case {
+        double a, b, c, d;
+        double re, im;
+    };
+    const Case cases[] = {
+        {-0x0.0000000000028p-1022, 0, 0x1.42a18b947cc30p+0, 0, -0x0.0000000000020p-1022, 0},
+        {-0x0.000000000003ap-1022, 0x0.51775481b0745p-1022, -0x1.923873367766ep+1,
+         -0x1.856468cca62cap+1, -0x0.0cf4b059029f9p-1022, -0x0.0d61f481a8f75p-1022},
+        {-0x0.00000d5d04931p-1022, 0x0.000d2e0353a41p-1022, 0x1.9752f173fd91bp+1,
+         0x1.32b9c8251a9bfp+1, 0x0.0001fad209967p-1022, 0x0.0002a69f16d7ep-1022},
+        {-0x0.03a120d125c2ap-1022, 0, 0x1.5e84d84d4f48ep+0, 0, -0x0.02a695b5d4ab7p-1022, 0},
+        {-0x0.cdc210d2e1089p-1022, 0x0.000337b938309p-1022, 0x1.f8ddd2da5485ep+2,
+         0x1.762178b87c454p+2, -0x0.10d6169c2c7e2p-1022, 0x0.0c7a64db4dee4p-1022},
+        {-0x0.006d919046d95p-1022, 0, 0x1.59aa0dafed19bp+1, 0, -0x0.002892cbad82cp-1022, 0},
+        {-0x0.059ee5fab0fe1p-1022, -0x0.00006bcbea31ep-1022, 0x1.6c84de73838c1p+0,
+         0x1.8833f8a559aaap+0, -0x0.01d47e47aa28dp-1022, 0x0.01f7c72e1a8dap-1022},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << std::hexfloat << c.a << "," << c.b << " / " << c.c << "," << c.d);
+        engine.complex_mode = c.b != 0.0 ? 1 : 0;
+        double re = 0.0;
+        double im = 0.0;
+        ASSERT_EQ(complex_divide(c.a, c.b, c.c, c.d, re, im), 1);
+        EXPECT_EQ(re, c.re);
+        EXPECT_EQ(im, c.im);
     }
 }
 
@@ -126,10 +190,10 @@ TEST_F(ComplexArithmetic, PowerTakesTheRealBranchOnlyForARealLine) {
     const OperationCase cases[] = {
         {"2^3", op_power, 0, deg, {2, 3}, {}, 8, 0},
         {"2^0.5", op_power, 0, deg, {2, 0.5}, {}, std::sqrt(2.0), 0},
-        {"pow(-8,1/3) is NaN", 223, 0, deg, {-8, 1.0 / 3.0}, {}, nan, 0},
+        {"pow(-8,1/3) is NaN", token_pow, 0, deg, {-8, 1.0 / 3.0}, {}, nan, 0},
         {"0^-1 is inf without an error", op_power, 0, deg, {0, -1}, {}, inf, 0},
-        {"pow(0,0) real", 223, 0, deg, {0, 0}, {}, 1, 0},
-        {"pow(0,0)+0i", 223, 1, deg, {0, 0}, {}, 0, 0},
+        {"pow(0,0) real", token_pow, 0, deg, {0, 0}, {}, 1, 0},
+        {"pow(0,0)+0i", token_pow, 1, deg, {0, 0}, {}, 0, 0},
         {"2^3 in a complex line", op_power, 1, deg, {2, 3}, {}, 8, 0, 1e-15},
         {"(1i)^2 keeps its residue",
          op_power,
@@ -150,7 +214,7 @@ TEST_F(ComplexArithmetic, PowerTakesTheRealBranchOnlyForARealLine) {
          1.2246467991473532e-16,
          1e-15},
         {"pow(-8,1/3)+0i",
-         223,
+         token_pow,
          1,
          deg,
          {-8, 1.0 / 3.0},

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "engine/token_list.h"
@@ -28,14 +29,21 @@ TEST_F(DriverTest, LinesWithoutStatementsEvaluateNothing) {
 
 TEST_F(DriverTest, StatementsAndComments) {
     const LineRow rows[] = {
-        {"2+3;", 5, 0, 0, 0},         {"1;2", 2, 0, 0, 0},
-        {"1 2", 12, 0, 0, 0},         {"2+3 ! comment; 7", 5, 0, 0, 0},
-        {"1;2;  ", 2, 0, 0, 0},       {"\t3 *\n4", 12, 0, 0, 0},
-        {";", 0, 0, 2002, 0},         {"2;;3", 0, 0, 2002, 2},
-        {"1; ;3", 0, 0, 2002, 3},     {"x=", 0, 0, 2002, 2},
-        {"x= ;1", 0, 0, 2002, 3},     {"x = 1/0", 0, 0, 2017, 5},
-        {"1;  2+abc", 0, 0, 2003, 6}, {"1;(2", 0, 0, 2006, 2},
-        {"1+1;3*-1", 0, 0, 2020, 5},
+        {"2+3;", 5, 0, 0, 0},
+        {"1;2", 2, 0, 0, 0},
+        {"1 2", 12, 0, 0, 0},
+        {"2+3 ! comment; 7", 5, 0, 0, 0},
+        {"1;2;  ", 2, 0, 0, 0},
+        {"\t3 *\n4", 12, 0, 0, 0},
+        {";", 0, 0, error_extra_semicolon, 0},
+        {"2;;3", 0, 0, error_extra_semicolon, 2},
+        {"1; ;3", 0, 0, error_extra_semicolon, 3},
+        {"x=", 0, 0, error_extra_semicolon, 2},
+        {"x= ;1", 0, 0, error_extra_semicolon, 3},
+        {"x = 1/0", 0, 0, error_division_by_zero, 5},
+        {"1;  2+abc", 0, 0, error_unrecognized_term, 6},
+        {"1;(2", 0, 0, error_missing_right_parenthesis, 2},
+        {"1+1;3*-1", 0, 0, error_operator_lacks_value, 5},
     };
     for (const LineRow& row : rows) {
         SCOPED_TRACE(row.line);
@@ -83,7 +91,7 @@ TEST_F(DriverTest, LineClearsIterationNames) {
     std::strcpy(iteration_names.names[0], "q");
     iteration_names.count = 1;
     ASSERT_EQ(evaluate("q+1"), 1);
-    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(iteration_names.count, 0);
 }
 
@@ -97,7 +105,7 @@ TEST_F(DriverTest, NonBlankTextAtPosition255FailsWithoutCode) {
     EXPECT_STREQ(current_error_message(), "Error message not given.  Please notify the author.");
 
     ASSERT_EQ(evaluate(("1;" + std::string(253, ' ') + "2").c_str()), 1);
-    EXPECT_EQ(engine.error.code, 2001);
+    EXPECT_EQ(engine.error.code, error_unknown);
     EXPECT_STREQ(current_error_message(), "Unknown Error.");
 
     // Blanks after the limit do not count; the statement before them is evaluated.
@@ -114,7 +122,7 @@ TEST_F(DriverTest, ErrorMessagesFollowTheCode) {
     EXPECT_EQ(engine.error.position, 0);
     EXPECT_STREQ(current_error_message(), "User Defined Variables are limited to 10 characters.");
     ASSERT_EQ(evaluate("1+1"), 0);
-    EXPECT_EQ(engine.error.code, 2001);
+    EXPECT_EQ(engine.error.code, error_unknown);
 }
 
 TEST(ErrorCatalog, TextsAreExact) {
@@ -122,27 +130,31 @@ TEST(ErrorCatalog, TextsAreExact) {
         int code;
         const char* text;
     } rows[] = {
-        {2009, "Invalid Syntax:  Something is wrong but we are not sure what it is."},
-        {2021, "A set parentheses was found with nothing inside.  Please remove them."},
-        {2052, "Clock Values: Program Logic Error for # of values.  Please notify the author."},
-        {2105, "Invalid Argument: POW(X,Y) Function is Missing a Y Value"},
-        {2124,
+        {error_invalid_syntax,
+         "Invalid Syntax:  Something is wrong but we are not sure what it is."},
+        {error_empty_parentheses,
+         "A set parentheses was found with nothing inside.  Please remove them."},
+        {error_clock_value_count,
+         "Clock Values: Program Logic Error for # of values.  Please notify the author."},
+        {error_pow_missing_y, "Invalid Argument: POW(X,Y) Function is Missing a Y Value"},
+        {error_argument_count,
          "This function does not have the correct number of arguments. Check the documentation "
          "for this function."},
-        {2202, "Logic error in function Squish2.  Please notify the author."},
-        {2305, "User Defined Variables can NOT redefine the constant e.  Choose another name."},
-        {2408, "Function missing a closing )."},
-        {2471,
+        {error_squish2_logic, "Logic error in function Squish2.  Please notify the author."},
+        {error_variable_redefines_e,
+         "User Defined Variables can NOT redefine the constant e.  Choose another name."},
+        {error_missing_closing_parenthesis, "Function missing a closing )."},
+        {error_rootc_too_many_iterations,
          "Solution for a root using the funtion ROOTC was terminated because of excessive "
          "iterations."},
     };
-    reset_engine_state();
+    reset_process_state();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
         raise_error(row.code, 0);
         EXPECT_STREQ(current_error_message(), row.text);
     }
-    reset_engine_state();
+    reset_process_state();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 
@@ -11,8 +12,8 @@ namespace numora::testing {
 // windows do: preset error first, then evaluate_line.
 class EngineTest : public ::testing::Test {
   protected:
-    void SetUp() override { reset_engine_state(); }
-    void TearDown() override { reset_engine_state(); }
+    void SetUp() override { reset_process_state(); }
+    void TearDown() override { reset_process_state(); }
 
     int evaluate(const char* line) {
         prepare_evaluation();

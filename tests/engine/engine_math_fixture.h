@@ -7,22 +7,18 @@
 #include <cstdint>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/operations.h"
+#include "engine/token_list.h"
 
 namespace numora::testing {
 
 class EngineMath : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_engine_state();
-        reset_answer_format();
-    }
-    void TearDown() override {
-        reset_engine_state();
-        reset_answer_format();
-    }
+    void SetUp() override { reset_process_state(); }
+    void TearDown() override { reset_process_state(); }
 };
 
 // One call of apply_operation as a compiled line makes it: the line's complex_mode, the trig
@@ -52,7 +48,7 @@ inline bool matches(double actual, double expected, double tolerance) {
 
 inline void check_operation(const OperationCase& c) {
     SCOPED_TRACE(c.name);
-    reset_engine_state();
+    reset_process_state();
     engine.complex_mode = c.complex_mode;
     engine.trig_mode = c.trig_mode;
     double re = 7.0;

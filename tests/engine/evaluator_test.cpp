@@ -63,7 +63,7 @@ TEST_F(EvaluatorTest, ExtremeMagnitudesKeepTheirAnswer) {
         {"1e-200/1e-150", 1e-50, 0, 0, 0}, {"1/1e-200", 1e200, 0, 0, 0},
         {"1e200/1e200", 1, 0, 0, 0},       {"1/1e-160", 1e160, 0, 0, 0},
         {"1e400*2", inf, 0, 0, 0},         {"1e400/2", inf, 0, 0, 0},
-        {"1e308*10/10", inf, 0, 0, 0},     {"1/1e-400", 0, 0, 2017, 1},
+        {"1e308*10/10", inf, 0, 0, 0},     {"1/1e-400", 0, 0, error_division_by_zero, 1},
         {"1/(1+exp(1000))", 0, 0, 0, 0},
     };
     for (const LineRow& row : rows) {
@@ -74,48 +74,49 @@ TEST_F(EvaluatorTest, ExtremeMagnitudesKeepTheirAnswer) {
 
 TEST_F(EvaluatorTest, SyntaxErrorsAtTheirToken) {
     const LineRow rows[] = {
-        {"2*-3", 0, 0, 2020, 1},
-        {"2^-1", 0, 0, 2020, 1},
-        {"+-2", 0, 0, 2020, 0},
-        {"--2", 0, 0, 2020, 0},
-        {"2*+3", 0, 0, 2020, 1},
-        {"()", 0, 0, 2021, 0},
-        {"1+(2", 0, 0, 2006, 2},
-        {"(1+(2)", 0, 0, 2006, 0},
-        {"2)", 0, 0, 2005, 1},
-        {"(2))", 0, 0, 2005, 3},
-        {"sin()", 0, 0, 2021, 3},
-        {"sin(1,2)", 0, 0, 2124, 2},
-        {"pow(2)", 0, 0, 2124, 2},
-        {"fv(1,2,3)", 0, 0, 2124, 1},
-        {"pmt(1,2,3,4)", 0, 0, 2124, 2},
-        {"sin(1,2,3,4,5,6)", 0, 0, 2019, 2},
-        {"atan2(,2)", 0, 0, 2123, 4},
-        {"pow(2,)", 0, 0, 2105, 6},
-        {"atan2(1,)", 0, 0, 2103, 8},
-        {"1,2", 0, 0, 2007, 0},
-        {"(1),2", 0, 0, 2008, 1},
-        {"(1)(2)", 0, 0, 2008, 1},
-        {"+", 0, 0, 2009, 0},
-        {"2+", 0, 0, 2018, 1},
-        {"*2", 0, 0, 2016, 0},
-        {"2/", 0, 0, 2016, 1},
-        {"2^", 0, 0, 2015, 1},
-        {"^2", 0, 0, 2015, 0},
-        {"(+)", 0, 0, 2014, 1},
-        {"(,)", 0, 0, 2014, 1},
-        {"2/0", 0, 0, 2017, 1},
-        {"1+(3/(1-1))", 0, 0, 2017, 4},
-        {"@x+1", 0, 0, 2401, 1},
-        {"2*(@X)", 0, 0, 2401, 4},
-        {"integ(@x,0,1)", 0, 0, 2426, 4},  // handed over; refused in degrees mode
-        {"integ(integ(@x,0,1),0,1)", 0, 0, 2403, 10},
-        {"1+integ()", 0, 0, 2402, 6},
-        {"integ(@x", 0, 0, 2408, 4},
-        {"slope((@x),1", 0, 0, 2408, 4},
-        {"integ", 0, 0, 2003, 0},
-        {"x  =  1/0", 0, 0, 2017, 7},
-        {"2+abc", 0, 0, 2003, 2},
+        {"2*-3", 0, 0, error_operator_lacks_value, 1},
+        {"2^-1", 0, 0, error_operator_lacks_value, 1},
+        {"+-2", 0, 0, error_operator_lacks_value, 0},
+        {"--2", 0, 0, error_operator_lacks_value, 0},
+        {"2*+3", 0, 0, error_operator_lacks_value, 1},
+        {"()", 0, 0, error_empty_parentheses, 0},
+        {"1+(2", 0, 0, error_missing_right_parenthesis, 2},
+        {"(1+(2)", 0, 0, error_missing_right_parenthesis, 0},
+        {"2)", 0, 0, error_missing_left_parenthesis, 1},
+        {"(2))", 0, 0, error_missing_left_parenthesis, 3},
+        {"sin()", 0, 0, error_empty_parentheses, 3},
+        {"sin(1,2)", 0, 0, error_argument_count, 2},
+        {"pow(2)", 0, 0, error_argument_count, 2},
+        {"fv(1,2,3)", 0, 0, error_argument_count, 1},
+        {"pmt(1,2,3,4)", 0, 0, error_argument_count, 2},
+        {"sin(1,2,3,4,5,6)", 0, 0, error_loop, 2},
+        {"atan2(,2)", 0, 0, error_call_lacks_value, 4},
+        {"pow(2,)", 0, 0, error_pow_missing_y, 6},
+        {"atan2(1,)", 0, 0, error_atan2_missing_y, 8},
+        {"1,2", 0, 0, error_too_many_arguments_or_comma, 0},
+        {"(1),2", 0, 0, error_missing_operator, 1},
+        {"(1)(2)", 0, 0, error_missing_operator, 1},
+        {"+", 0, 0, error_invalid_syntax, 0},
+        {"2+", 0, 0, error_sum_lacks_operand, 1},
+        {"*2", 0, 0, error_product_lacks_operand, 0},
+        {"2/", 0, 0, error_product_lacks_operand, 1},
+        {"2^", 0, 0, error_power_lacks_operand, 1},
+        {"^2", 0, 0, error_power_lacks_operand, 0},
+        {"(+)", 0, 0, error_missing_values, 1},
+        {"(,)", 0, 0, error_missing_values, 1},
+        {"2/0", 0, 0, error_division_by_zero, 1},
+        {"1+(3/(1-1))", 0, 0, error_division_by_zero, 4},
+        {"@x+1", 0, 0, error_iteration_variable_outside, 1},
+        {"2*(@X)", 0, 0, error_iteration_variable_outside, 4},
+        {"integ(@x,0,1)", 0, 0, error_integ_needs_radians,
+         4},  // handed over; refused in degrees mode
+        {"integ(integ(@x,0,1),0,1)", 0, 0, error_nested_iteration_function, 10},
+        {"1+integ()", 0, 0, error_empty_iteration_function, 6},
+        {"integ(@x", 0, 0, error_missing_closing_parenthesis, 4},
+        {"slope((@x),1", 0, 0, error_missing_closing_parenthesis, 4},
+        {"integ", 0, 0, error_unrecognized_term, 0},
+        {"x  =  1/0", 0, 0, error_division_by_zero, 7},
+        {"2+abc", 0, 0, error_unrecognized_term, 2},
     };
     for (const LineRow& row : rows) {
         SCOPED_TRACE(row.line);
@@ -125,7 +126,7 @@ TEST_F(EvaluatorTest, SyntaxErrorsAtTheirToken) {
 
 TEST_F(EvaluatorTest, FailedStatementLeavesUnsetResult) {
     ASSERT_EQ(evaluate("1+1; 2/0"), 1);
-    EXPECT_EQ(engine.error.code, 2017);
+    EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 6);
     EXPECT_EQ(engine.last_result.re, unset_result_value);
     EXPECT_EQ(engine.last_result.im, 0.0);
@@ -184,12 +185,12 @@ TEST_F(CompiledListTest, SingleTokenAndErrorsAtOwnPositions) {
     ASSERT_EQ(lex("1/(@x-@x)"), 1);
     ASSERT_EQ(compile_expression(list_, program_), 1);
     EXPECT_EQ(run_program(list_, program_, re, im), 0);
-    EXPECT_EQ(engine.error.code, 2017);
+    EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 101);
 
     ASSERT_EQ(lex("2*-@x"), 1);
     EXPECT_EQ(compile_expression(list_, program_), 0);
-    EXPECT_EQ(engine.error.code, 2020);
+    EXPECT_EQ(engine.error.code, error_operator_lacks_value);
     EXPECT_EQ(engine.error.position, 101);
 }
 
@@ -214,11 +215,15 @@ struct BindRow {
 // The patterns the argument binding checks for itself, on lists the compiler would not pass it.
 TEST_F(CompiledListTest, ArgumentPatternsReportAtFirstArgument) {
     const BindRow rows[] = {
-        {"atan2(1)", token_atan2, 2102, 106}, {"atan2(1,+)", token_atan2, 2103, 108},
-        {"pow(1)", token_pow, 2104, 104},     {"pow(1,+)", token_pow, 2105, 106},
-        {"pmt(1,2)", token_pmt, 2106, 104},   {"fv(1,2,3)", token_fv, 2107, 103},
-        {"pv(1,2,+)", token_pv, 2108, 103},   {"sin(1)", 239, 2109, 102},
-        {"sin(1)", 210, 2109, 102},
+        {"atan2(1)", token_atan2, error_atan2_missing_comma, 106},
+        {"atan2(1,+)", token_atan2, error_atan2_missing_y, 108},
+        {"pow(1)", token_pow, error_pow_missing_comma, 104},
+        {"pow(1,+)", token_pow, error_pow_missing_y, 106},
+        {"pmt(1,2)", token_pmt, error_pmt_argument_count, 104},
+        {"fv(1,2,3)", token_fv, error_fv_argument_count, 103},
+        {"pv(1,2,+)", token_pv, error_pv_argument_count, 103},
+        {"sin(1)", token_ln + 1, error_invalid_function, 102},
+        {"sin(1)", token_cos - 1, error_invalid_function, 102},
     };
     for (const BindRow& row : rows) {
         SCOPED_TRACE(row.text);
@@ -248,22 +253,22 @@ TEST_F(CompiledListTest, UnlinkingGuardsItsBounds) {
     std::int32_t hi = 2;
     std::int32_t t = 0;
     EXPECT_EQ(Squish2(list_, t, lo, hi), 0);
-    EXPECT_EQ(engine.error.code, 2202);
+    EXPECT_EQ(engine.error.code, error_squish2_logic);
     EXPECT_EQ(engine.error.position, 100);
     t = 2;
     EXPECT_EQ(Squish2(list_, t, lo, hi), 0);
-    EXPECT_EQ(engine.error.code, 2202);
+    EXPECT_EQ(engine.error.code, error_squish2_logic);
     EXPECT_EQ(engine.error.position, 102);
 
     lo = hi = 1;
     EXPECT_EQ(Squish1(list_, 1, lo, hi), 0);
-    EXPECT_EQ(engine.error.code, 2201);
+    EXPECT_EQ(engine.error.code, error_squish1_logic);
     EXPECT_EQ(engine.error.position, 101);
     EXPECT_EQ(Squish1(list_, -1, lo, hi), 0);
-    EXPECT_EQ(engine.error.code, 2201);
+    EXPECT_EQ(engine.error.code, error_squish1_logic);
 
     EXPECT_EQ(Simplify(list_, 2, 1, program_), 0);
-    EXPECT_EQ(engine.error.code, 2013);
+    EXPECT_EQ(engine.error.code, error_simplify_range);
     EXPECT_EQ(engine.error.position, 102);
 
     lo = 0;
@@ -278,14 +283,14 @@ TEST_F(CompiledListTest, UnlinkingGuardsItsBounds) {
     EXPECT_EQ(list_.prev[1], -1);
 }
 
-TEST_F(CompiledListTest, UnknownInstructionFailsWith2109) {
+TEST_F(CompiledListTest, UnknownInstructionFailsWithInvalidFunction) {
     ASSERT_EQ(lex("1+2"), 1);
     ASSERT_EQ(compile_expression(list_, program_), 1);
     program_.code[0] = 300;
     program_.steps[0].kind = run_kind(300);
     double re = 0, im = 0;
     EXPECT_EQ(run_program(list_, program_, re, im), 0);
-    EXPECT_EQ(engine.error.code, 2109);
+    EXPECT_EQ(engine.error.code, error_invalid_function);
     EXPECT_EQ(engine.error.position, 101);
 }
 
@@ -306,7 +311,7 @@ TEST_F(EvaluatorTest, IterationFunctionNeedsItsParenthesis) {
     main_tokens.count = 3;
     double re = 0, im = 0;
     EXPECT_EQ(evaluate_tokens(re, im), 0);
-    EXPECT_EQ(engine.error.code, 2406);
+    EXPECT_EQ(engine.error.code, error_iteration_missing_open);
     EXPECT_EQ(engine.error.position, 10);
 }
 

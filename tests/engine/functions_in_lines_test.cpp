@@ -37,14 +37,14 @@ TEST_F(FunctionsInLinesTest, CallsAndTheirErrors) {
         {"sqrt(-4)+0i", 0, 2, 0, 0},
         {"b=1i; sqrt(-4)", 0, 2, 0, 0},
         {"log(-1)+0i", 0, PI, 0, 0},
-        {"sqrt(-1)", 0, 0, 2116, 3},
-        {"x=sqrt(-1)", 0, 0, 2116, 5},
-        {"1+1; sqrt(-4)", 0, 0, 2116, 8},
-        {"fact(2.5)", 0, 0, 2117, 3},
-        {"1+log(-1)", 0, 0, 2112, 4},
-        {"2*acos(2)", 0, 0, 2110, 5},
-        {"pmt(1i,0.01,12)", 0, 0, 2120, 2},
-        {"(1+1i)/(0i)", 0, 0, 2017, 6},
+        {"sqrt(-1)", 0, 0, error_sqrt_domain, 3},
+        {"x=sqrt(-1)", 0, 0, error_sqrt_domain, 5},
+        {"1+1; sqrt(-4)", 0, 0, error_sqrt_domain, 8},
+        {"fact(2.5)", 0, 0, error_fact_not_integer, 3},
+        {"1+log(-1)", 0, 0, error_log_domain, 4},
+        {"2*acos(2)", 0, 0, error_acos_domain, 5},
+        {"pmt(1i,0.01,12)", 0, 0, error_pmt_complex, 2},
+        {"(1+1i)/(0i)", 0, 0, error_division_by_zero, 6},
     };
     for (const LineRow& row : rows) {
         SCOPED_TRACE(row.line);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
 
@@ -16,7 +17,7 @@ TokenList tokens;
 
 class LexerTest : public ::testing::Test {
   protected:
-    void SetUp() override { reset_engine_state(); }
+    void SetUp() override { reset_process_state(); }
 
     // Lexes text with a position map shifted by `offset`, as if that many blanks came first.
     int lex(const std::string& text, int offset = 0) {
@@ -101,23 +102,48 @@ struct ErrorRow {
 
 TEST_F(LexerTest, ReportsErrorsAtTheirCharacter) {
     const ErrorRow rows[] = {
-        {"1e", 2010, 1},       {"1e+", 2010, 2},       {"1ex", 2010, 2},
-        {"2*1D-x", 2010, 5},   {"1.2.3", 2012, 4},     {".", 2012, 0},
-        {"1e.5", 2012, 3},     {"3+1e5.5", 2012, 6},   {"24:00", 2054, 2},
-        {"11:00pm+1", 0, 0},   {"1:60", 2055, 1},      {"1:0:60", 2056, 1},
-        {"1.5:30", 2053, 3},   {"1e999:0", 2053, 5},   {"3000000000:0", 2054, 10},
-        {"1:30.5", 2053, 1},   {"1:", 2057, 1},        {"1:x", 2057, 1},
-        {"1:2:", 2057, 3},     {"1:2:3:4:5", 2051, 7}, {"2x", 2003, 1},
-        {"sin0", 2003, 0},     {"sin", 2003, 0},       {"2+abc", 2003, 2},
-        {"i", 2003, 0},        {"e5", 2003, 0},        {"pie", 2003, 0},
-        {"1+ea", 2003, 2},     {"1+#", 2003, 2},       {"@y", 2003, 0},
-        {"1+(2)3+1", 2008, 5}, {"1+2sin(0)", 2008, 2}, {"1+2@x+1", 2008, 2},
-        {"1+2(3)", 2008, 2},   {"1+pi(2)", 2008, 3},   {"(1)(2)", 0, 0},
-        {"2*-3", 0, 0},        {"1:30x", 2003, 4},
+        {"1e", error_exponent_not_constant, 1},
+        {"1e+", error_exponent_not_constant, 2},
+        {"1ex", error_exponent_not_constant, 2},
+        {"2*1D-x", error_exponent_not_constant, 5},
+        {"1.2.3", error_invalid_number_format, 4},
+        {".", error_invalid_number_format, 0},
+        {"1e.5", error_invalid_number_format, 3},
+        {"3+1e5.5", error_invalid_number_format, 6},
+        {"24:00", error_clock_hour_range, 2},
+        {"11:00pm+1", 0, 0},
+        {"1:60", error_clock_minute_range, 1},
+        {"1:0:60", error_clock_second_range, 1},
+        {"1.5:30", error_clock_not_integer, 3},
+        {"1e999:0", error_clock_not_integer, 5},
+        {"3000000000:0", error_clock_hour_range, 10},
+        {"1:30.5", error_clock_not_integer, 1},
+        {"1:", error_clock_colon_without_value, 1},
+        {"1:x", error_clock_colon_without_value, 1},
+        {"1:2:", error_clock_colon_without_value, 3},
+        {"1:2:3:4:5", error_clock_too_many_colons, 7},
+        {"2x", error_unrecognized_term, 1},
+        {"sin0", error_unrecognized_term, 0},
+        {"sin", error_unrecognized_term, 0},
+        {"2+abc", error_unrecognized_term, 2},
+        {"i", error_unrecognized_term, 0},
+        {"e5", error_unrecognized_term, 0},
+        {"pie", error_unrecognized_term, 0},
+        {"1+ea", error_unrecognized_term, 2},
+        {"1+#", error_unrecognized_term, 2},
+        {"@y", error_unrecognized_term, 0},
+        {"1+(2)3+1", error_missing_operator, 5},
+        {"1+2sin(0)", error_missing_operator, 2},
+        {"1+2@x+1", error_missing_operator, 2},
+        {"1+2(3)", error_missing_operator, 2},
+        {"1+pi(2)", error_missing_operator, 3},
+        {"(1)(2)", 0, 0},
+        {"2*-3", 0, 0},
+        {"1:30x", error_unrecognized_term, 4},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.text);
-        raise_error(2001, 0);
+        raise_error(error_unknown, 0);
         const int ok = lex(row.text);
         if (row.code == 0) {
             EXPECT_EQ(ok, 1) << engine.error.code;
@@ -150,7 +176,7 @@ TEST_F(LexerTest, PositionsGoThroughThePositionMap) {
     EXPECT_EQ(tokens.position[8], -1);
 
     ASSERT_EQ(lex("2+abc+x", 10), 0);
-    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(engine.error.position, 16);
 }
 
@@ -173,13 +199,18 @@ TEST_F(LexerTest, RecognisesOperatorsAndNames) {
         const char* text;
         TokenType type;
     } names[] = {
-        {"abs(", 222},   {"acos(", 214},  {"asin(", 215},  {"atan(", 216},  {"atan2(", 220},
-        {"ceil(", 236},  {"cos(", 211},   {"cosh(", 225},  {"conjg(", 233}, {"exp(", 219},
-        {"fact(", 224},  {"floor(", 235}, {"fv(", 229},    {"int(", 237},   {"imag(", 232},
-        {"integ(", 421}, {"log10(", 218}, {"log(", 217},   {"ln(", 238},    {"nint(", 234},
-        {"pow(", 223},   {"pmt(", 228},   {"pv(", 230},    {"real(", 231},  {"root(", 423},
-        {"rootc(", 424}, {"sin(", 212},   {"sinh(", 226},  {"sqrt(", 221},  {"slope(", 422},
-        {"tan(", 213},   {"tanh(", 227},  {"LOG10(", 218}, {"RootC(", 424},
+        {"abs(", token_abs},     {"acos(", token_acos},   {"asin(", token_asin},
+        {"atan(", token_atan},   {"atan2(", token_atan2}, {"ceil(", token_ceil},
+        {"cos(", token_cos},     {"cosh(", token_cosh},   {"conjg(", token_conjg},
+        {"exp(", token_exp},     {"fact(", token_fact},   {"floor(", token_floor},
+        {"fv(", token_fv},       {"int(", token_int},     {"imag(", token_imag},
+        {"integ(", token_integ}, {"log10(", token_log10}, {"log(", token_log},
+        {"ln(", token_ln},       {"nint(", token_nint},   {"pow(", token_pow},
+        {"pmt(", token_pmt},     {"pv(", token_pv},       {"real(", token_real},
+        {"root(", token_root},   {"rootc(", token_rootc}, {"sin(", token_sin},
+        {"sinh(", token_sinh},   {"sqrt(", token_sqrt},   {"slope(", token_slope},
+        {"tan(", token_tan},     {"tanh(", token_tanh},   {"LOG10(", token_log10},
+        {"RootC(", token_rootc},
     };
     for (const auto& name : names) {
         SCOPED_TRACE(name.text);
@@ -214,7 +245,7 @@ TEST_F(LexerTest, LooksUpUserVariablesAndIterationNames) {
     ASSERT_EQ(lex("x1+e5"), 1);
     EXPECT_EQ(tokens.type[2], token_value);
     ASSERT_EQ(lex("x1+y2"), 0);
-    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(engine.error.position, 3);
 }
 
@@ -229,7 +260,7 @@ TEST_F(LexerTest, StoresAtMost256Tokens) {
     EXPECT_EQ(tokens.count, 256);
     EXPECT_EQ(tokens.last, 255);
     ASSERT_EQ(lex(text + "**2"), 0);
-    EXPECT_EQ(engine.error.code, 2004);
+    EXPECT_EQ(engine.error.code, error_too_many_operations);
     EXPECT_EQ(engine.error.position, 257);
 }
 
@@ -237,7 +268,7 @@ TEST_F(LexerTest, NumbersAsLongAsAStatementAreRead) {
     ASSERT_EQ(lex(std::string(255, '1')), 1);
     EXPECT_DOUBLE_EQ(tokens.value_re[0], 1.111111111111111e254);
     ASSERT_EQ(lex(std::string(300, '1')), 0);
-    EXPECT_EQ(engine.error.code, 2012);
+    EXPECT_EQ(engine.error.code, error_invalid_number_format);
     EXPECT_EQ(engine.error.position, 299);
 }
 
@@ -258,16 +289,16 @@ TEST(LexerHelpers, DelimitersAndArity) {
     EXPECT_FALSE(is_delimited("1.ab", 2, 2));
     EXPECT_FALSE(is_delimited("ab1", 0, 2));
 
-    EXPECT_EQ(function_arity(220), 2);
-    EXPECT_EQ(function_arity(223), 2);
-    EXPECT_EQ(function_arity(228), 3);
-    EXPECT_EQ(function_arity(230), 3);
-    EXPECT_EQ(function_arity(229), 4);
-    EXPECT_EQ(function_arity(211), 1);
-    EXPECT_EQ(function_arity(238), 1);
-    EXPECT_EQ(function_arity(210), 0);
-    EXPECT_EQ(function_arity(239), 0);
-    EXPECT_EQ(function_arity(421), 0);
+    EXPECT_EQ(function_arity(token_atan2), 2);
+    EXPECT_EQ(function_arity(token_pow), 2);
+    EXPECT_EQ(function_arity(token_pmt), 3);
+    EXPECT_EQ(function_arity(token_pv), 3);
+    EXPECT_EQ(function_arity(token_fv), 4);
+    EXPECT_EQ(function_arity(token_cos), 1);
+    EXPECT_EQ(function_arity(token_ln), 1);
+    EXPECT_EQ(function_arity(token_cos - 1), 0);
+    EXPECT_EQ(function_arity(token_ln + 1), 0);
+    EXPECT_EQ(function_arity(token_integ), 0);
 }
 
 }  // namespace

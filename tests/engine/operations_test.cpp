@@ -15,18 +15,18 @@ TEST_F(Operations, UnknownCodesReturnMinusOneAndSetNoError) {
     const double im[max_operands] = {};
     for (const std::int32_t code : {0, 6, 7, 8, 10, 200, 210, 239, 400, 420, -1}) {
         SCOPED_TRACE(code);
-        engine.error.code = 2001;
+        engine.error.code = error_unknown;
         double result_re = 7.0;
         double result_im = 7.0;
         EXPECT_EQ(apply_operation(code, re, im, result_re, result_im), -1);
-        EXPECT_EQ(engine.error.code, 2001);
+        EXPECT_EQ(engine.error.code, error_unknown);
     }
 }
 
 TEST_F(Operations, EveryBuiltInCodeIsKnown) {
     const double re[max_operands] = {0.5, 0.25, 3, 0.5, 0};
     const double im[max_operands] = {};
-    for (std::int32_t code = 211; code <= 238; ++code) {
+    for (std::int32_t code = token_cos; code <= token_ln; ++code) {
         SCOPED_TRACE(code);
         double result_re = 0.0;
         double result_im = 0.0;
@@ -38,11 +38,11 @@ TEST_F(Operations, LogAndLnAndPowAndCaretAgree) {
     const double re[max_operands] = {2.5, 1.5};
     const double im[max_operands] = {};
     double log_re = 0.0, log_im = 0.0, ln_re = 0.0, ln_im = 0.0;
-    ASSERT_EQ(apply_operation(217, re, im, log_re, log_im), 1);
-    ASSERT_EQ(apply_operation(238, re, im, ln_re, ln_im), 1);
+    ASSERT_EQ(apply_operation(token_log, re, im, log_re, log_im), 1);
+    ASSERT_EQ(apply_operation(token_ln, re, im, ln_re, ln_im), 1);
     EXPECT_EQ(log_re, ln_re);
     double pow_re = 0.0, pow_im = 0.0, caret_re = 0.0, caret_im = 0.0;
-    ASSERT_EQ(apply_operation(223, re, im, pow_re, pow_im), 1);
+    ASSERT_EQ(apply_operation(token_pow, re, im, pow_re, pow_im), 1);
     ASSERT_EQ(apply_operation(op_power, re, im, caret_re, caret_im), 1);
     EXPECT_EQ(pow_re, caret_re);
     EXPECT_EQ(pow_re, std::pow(2.5, 1.5));
@@ -56,7 +56,7 @@ TEST_F(Operations, NothingIsAllocated) {
     const std::size_t before = allocation_count();
     for (const int mode : {0, 1}) {
         engine.complex_mode = mode;
-        for (std::int32_t code = 1; code <= 238; ++code) {
+        for (std::int32_t code = 1; code <= token_ln; ++code) {
             (void)apply_operation(code, re, im, result_re, result_im);
         }
     }

@@ -38,18 +38,18 @@ TEST_F(UserVariablesTest, AssignAndUse) {
 
 TEST_F(UserVariablesTest, NameErrors) {
     const LineRow rows[] = {
-        {"2x=3", 0, 0, 2301, 0},
-        {"_x=3", 0, 0, 2301, 0},
-        {"my-var=2", 0, 0, 2303, 2},
-        {"=5", 0, 0, 2302, 0},
-        {"1; =5", 0, 0, 2302, 3},
-        {"a=b=1", 0, 0, 2304, 3},
-        {"pi=3", 0, 0, 2306, 0},
-        {"Pi=3", 0, 0, 2306, 0},
-        {"E=1", 0, 0, 2305, 0},
-        {"e=1", 0, 0, 2305, 0},
-        {"a.b=1", 0, 0, 2303, 1},
-        {"  q(=1", 0, 0, 2303, 3},
+        {"2x=3", 0, 0, error_variable_first_character, 0},
+        {"_x=3", 0, 0, error_variable_first_character, 0},
+        {"my-var=2", 0, 0, error_variable_character, 2},
+        {"=5", 0, 0, error_variable_name_missing, 0},
+        {"1; =5", 0, 0, error_variable_name_missing, 3},
+        {"a=b=1", 0, 0, error_more_than_one_equals, 3},
+        {"pi=3", 0, 0, error_variable_redefines_pi, 0},
+        {"Pi=3", 0, 0, error_variable_redefines_pi, 0},
+        {"E=1", 0, 0, error_variable_redefines_e, 0},
+        {"e=1", 0, 0, error_variable_redefines_e, 0},
+        {"a.b=1", 0, 0, error_variable_character, 1},
+        {"  q(=1", 0, 0, error_variable_character, 3},
         {"1; abcdefghijk=1", 0, 0, -1, 3},
     };
     for (const LineRow& row : rows) {
@@ -90,7 +90,7 @@ TEST_F(UserVariablesTest, TwentyFirstNameDropsTheOldest) {
     EXPECT_EQ(find_user_variable("A2"), 19);
     EXPECT_EQ(find_user_variable("a1"), variable_not_found);
     ASSERT_EQ(evaluate("a1+1"), 1);
-    EXPECT_EQ(engine.error.code, 2003);
+    EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(engine.error.position, 0);
 }
 
@@ -117,10 +117,10 @@ TEST_F(UserVariablesTest, ValidatesNamesForOtherCallers) {
     ASSERT_EQ(validate_variable_name(" x1 ", 4, name, positions), 1);
     EXPECT_STREQ(name, "x1");
     EXPECT_EQ(validate_variable_name("  1x", 4, name, positions), 0);
-    EXPECT_EQ(engine.error.code, 2301);
+    EXPECT_EQ(engine.error.code, error_variable_first_character);
     EXPECT_EQ(engine.error.position, 22);
     EXPECT_EQ(validate_variable_name("   ", 3, name, positions), 0);
-    EXPECT_EQ(engine.error.code, 2302);
+    EXPECT_EQ(engine.error.code, error_variable_name_missing);
     EXPECT_EQ(engine.error.position, 20);
 }
 

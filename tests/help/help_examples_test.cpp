@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/answer_evaluation.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
@@ -24,7 +25,8 @@ const std::filesystem::path topics_folder = NUMORA_HELP_TOPICS;
 const std::filesystem::path manual_folder = NUMORA_MANUAL_PAGES;
 
 void start_session(const SessionSettings& settings) {
-    reset_engine_state();
+    reset_process_state();
+    BuildUnitCatalog();
     engine.trig_mode = settings.radians ? TrigMode::radians : TrigMode::degrees;
     answer_format.precision = settings.precision;
     answer_format.e_format = settings.e_format;
@@ -100,8 +102,8 @@ void check_sessions(const TopicExamples& examples) {
     }
 }
 
-// The linear input window, its cells as the example types them.
-class ExampleLinearWindow final : public LinearSystemWindow {
+// The linear input window, its cells as the example types them, and its results window.
+class ExampleLinearWindow final : public LinearSystemWindow, public LinearResultsWindow {
   public:
     explicit ExampleLinearWindow(const LinearExample& example) : example_(example) {}
 
@@ -112,9 +114,6 @@ class ExampleLinearWindow final : public LinearSystemWindow {
         slot[255] = '\0';
         return text.size();
     }
-    void focus_cell(int, int) override {}
-    void enable_debug(bool) override {}
-    WindowId owner() const override { return no_window; }
     int show_results(const LinearResultTexts& texts, const LinearSolution&) override {
         shown = true;
         x = texts.x;
@@ -162,16 +161,15 @@ std::vector<std::string> cells_of(const std::string& matrix_text) {
 void check_linear(const LinearExample& example) {
     SCOPED_TRACE(example.where);
     start_session(example.settings);
-    ScopedRecordingPlatform recording;
     ExampleLinearWindow window(example);
-    const LinearSolveOutcome outcome = solve_linear_system(window, example.unknowns);
+    LinearReport report = solve_linear_system(window, example.unknowns);
     if (!example.message.empty()) {
-        EXPECT_NE(outcome, LinearSolveOutcome::solved);
-        ASSERT_FALSE(recording->messages.empty());
-        EXPECT_EQ(recording->messages.back().message, example.message);
+        EXPECT_NE(report.outcome, LinearSolveOutcome::solved);
+        EXPECT_EQ(report.message, example.message);
         return;
     }
-    ASSERT_EQ(outcome, LinearSolveOutcome::solved);
+    ASSERT_EQ(report.outcome, LinearSolveOutcome::solved);
+    show_linear_results(window, report);
     EXPECT_EQ(window.x, joined(example.x));
     EXPECT_EQ(window.determinant, example.determinant);
     EXPECT_EQ(window.condition, example.condition);
@@ -193,10 +191,7 @@ class ExampleNonlinearFields final : public NonlinearSystemFields {
         out[capacity - 1] = '\0';
         return text.size();
     }
-    void write_result(int row, const char* text) override { results[row] = text; }
     WindowId owner() const override { return no_window; }
-
-    std::string results[6];
 
   private:
     const NonlinearExample& example_;
@@ -210,15 +205,13 @@ void check_nonlinear(const NonlinearExample& example) {
     const int n = static_cast<int>(example.rows.size());
     const NonlinearReport report = solve_nonlinear_system(fields, n);
     if (!example.message.empty()) {
-        ASSERT_NE(report.status, 0);
-        char message[nonlinear_message_capacity];
-        build_nonlinear_error_message(report, message);
-        EXPECT_EQ(message, example.message);
+        ASSERT_NE(report.status, NonlinearStatus::none);
+        EXPECT_EQ(report.message, example.message);
         return;
     }
-    ASSERT_EQ(report.status, 0);
+    ASSERT_EQ(report.status, NonlinearStatus::none);
     for (int row = 0; row < n; ++row) {
-        EXPECT_EQ(fields.results[row], example.rows[row].result) << "row " << row + 1;
+        EXPECT_EQ(report.results[row], example.rows[row].result) << "row " << row + 1;
     }
 }
 
@@ -252,8 +245,7 @@ void check_base(const BaseExample& example) {
 
 class HelpExamples : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { BuildUnitCatalog(); }
-    void TearDown() override { reset_engine_state(); }
+    void TearDown() override { reset_process_state(); }
 };
 
 TEST_F(HelpExamples, EveryTopicAnswersAsItsExamplesSay) {

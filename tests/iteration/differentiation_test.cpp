@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "tests/iteration/test_integrand.h"
 
@@ -16,7 +17,7 @@ using testing::real_function;
 class DifferentiationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
 };
@@ -77,7 +78,7 @@ TEST_F(DifferentiationTest, DegreesModeFailsAtTheIntegrandPosition) {
     auto f = real_function([](double x) { return std::sin(x); });
     ComplexValue result;
     EXPECT_EQ(differentiate(integrand_of(f, 4), 0.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2443);
+    EXPECT_EQ(engine.error.code, error_slope_needs_radians);
     EXPECT_EQ(engine.error.position, 4);
     EXPECT_EQ(f.runs, 0);
 }
@@ -91,7 +92,7 @@ TEST_F(DifferentiationTest, DifferencesThatNeverSettleFailOnThe1002ndPass) {
     };
     ComplexValue result;
     EXPECT_EQ(differentiate(integrand_of(f, 8), 1.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2444);
+    EXPECT_EQ(engine.error.code, error_slope_no_convergence);
     EXPECT_EQ(engine.error.position, 8);
     EXPECT_EQ(runs, 10 * 1002);
 }
@@ -99,7 +100,7 @@ TEST_F(DifferentiationTest, DifferencesThatNeverSettleFailOnThe1002ndPass) {
 TEST_F(DifferentiationTest, AFailedRunEndsTheSlopeWithItsOwnError) {
     auto f = [](ComplexValue z, ComplexValue& value) {
         if (z.re < 2.0) {
-            raise_error(2017, 1);
+            raise_error(error_division_by_zero, 1);
             return 0;
         }
         value = z;
@@ -107,7 +108,7 @@ TEST_F(DifferentiationTest, AFailedRunEndsTheSlopeWithItsOwnError) {
     };
     ComplexValue result;
     EXPECT_EQ(differentiate(integrand_of(f), 2.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2017);
+    EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 1);
 }
 

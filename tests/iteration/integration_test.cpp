@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
 #include "tests/iteration/test_integrand.h"
@@ -19,7 +20,7 @@ using testing::real_function;
 class IntegrationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
     ScopedRecordingPlatform recording;
@@ -105,11 +106,11 @@ TEST_F(IntegrationTest, EqualLimitsFailBeforeTheTrigModeIsLookedAt) {
     ComplexValue result;
     engine.trig_mode = TrigMode::degrees;
     EXPECT_EQ(integrate(integrand_of(f, 5), 1.0, 1.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2421);
+    EXPECT_EQ(engine.error.code, error_integ_equal_limits);
     EXPECT_EQ(engine.error.position, 5);
 
     EXPECT_EQ(integrate(integrand_of(f, 6), 0.0, 1.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2426);
+    EXPECT_EQ(engine.error.code, error_integ_needs_radians);
     EXPECT_EQ(engine.error.position, 6);
     EXPECT_EQ(f.runs, 0);
     EXPECT_EQ(recording->progress_opens, 0);
@@ -120,7 +121,7 @@ TEST_F(IntegrationTest, CancelEndsWithTheWindowClosed) {
     recording->cancel_at_query = 1;
     ComplexValue result;
     EXPECT_EQ(integrate(integrand_of(f, 9), 0.0, 50.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2427);
+    EXPECT_EQ(engine.error.code, error_integ_cancelled);
     EXPECT_EQ(engine.error.position, 9);
     EXPECT_EQ(recording->cancel_queries, 1);
     EXPECT_EQ(recording->progress_opens, 1);
@@ -132,7 +133,7 @@ TEST_F(IntegrationTest, AnIntegrandThatNeverSettlesGivesUpAfter4000Panels) {
     auto f = real_function([](double) { return std::numeric_limits<double>::quiet_NaN(); });
     ComplexValue result;
     EXPECT_EQ(integrate(integrand_of(f, 4), 0.0, 1.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2424);
+    EXPECT_EQ(engine.error.code, error_integ_no_convergence);
     EXPECT_EQ(engine.error.position, 4);
     EXPECT_EQ(f.runs, 1025 * 4002);
     EXPECT_EQ(recording->last_progress_position, 100);
@@ -143,7 +144,7 @@ TEST_F(IntegrationTest, AFailedRunEndsTheIntegrationWithItsOwnError) {
     int runs = 0;
     auto f = [&runs](ComplexValue z, ComplexValue& value) {
         if (++runs > 1025 && z.re > 0.7) {
-            raise_error(2017, 3);
+            raise_error(error_division_by_zero, 3);
             return 0;
         }
         value = {z.re, 0.0};
@@ -151,7 +152,7 @@ TEST_F(IntegrationTest, AFailedRunEndsTheIntegrationWithItsOwnError) {
     };
     ComplexValue result;
     EXPECT_EQ(integrate(integrand_of(f), 0.0, 1.0, result), 0);
-    EXPECT_EQ(engine.error.code, 2017);
+    EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 3);
     EXPECT_EQ(recording->progress_opens, 1);
     EXPECT_FALSE(recording->progress_open);

@@ -1,5 +1,6 @@
 // The four iteration functions typed into lines, as evaluate_line sees them.
 #include "engine/iteration_functions.h"
+#include "core/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,10 @@ namespace {
 class IterationFunctionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
-    void TearDown() override { reset_engine_state(); }
+    void TearDown() override { reset_process_state(); }
 
     int evaluate(const char* line) {
         prepare_evaluation();
@@ -110,42 +111,42 @@ struct ErrorRow {
 // first argument's first operation, or the call position when it has none.
 TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
     const ErrorRow rows[] = {
-        {"integ(@x,1,1)", 2421, 4},
-        {"integ(@x^2,1,1)", 2421, 8},
-        {"integ(@x,0,1,8)", 2423, 4},
-        {"integ(@x,0)", 2423, 4},
-        {"integ(@x,0,1i)", 2425, 4},
-        {"integ(@x,1i,1)", 2425, 4},
-        {"integ(@x,0,@x)", 2407, 4},
-        {"integ(@x, ,1)", 2405, 8},
-        {"integ(,0,1)", 2405, 6},
-        {"integ(@x,0,)", 2405, 10},
-        {"integ(@x,1,2,3,4,5)", 2410, 4},
-        {"integ(1/@x,-1,1)", 2017, 7},
-        {"integ(@x,0,1+)", 2018, 12},
-        {"slope(@x^2,2i)", 2442, 4},
-        {"slope(3,2)", 2411, 4},
-        {"slope(@x,2,3)", 2441, 4},
-        {"slope(@x)", 2441, 4},
-        {"slope(1/(@x-2),2)", 2017, 7},
-        {"root(@x,1,1)", 2450, 3},
-        {"root(@x+1,1,1)", 2450, 7},
-        {"root(@x,0)", 2452, 3},
-        {"root(@x,0,1i)", 2453, 3},
-        {"root(1,0,1)", 2411, 3},
-        {"root(@x^2+1,-1,1)", 2455, 7},
-        {"root(@x*1i+1,0,1)", 2453, 7},
-        {"root(ln(@x),-1,1)", 2112, 6},
-        {"root((@x-2)^0.5,0,1)", 2458, 8},
-        {"root(exp(@x),700,800)", 2457, 7},
-        {"integ((@x-2)^0.5,0,1)", 2424, 9},
-        {"slope((@x-2)^0.5,1)", 2444, 9},
-        {"rootc(@x^2+1,1)", 2471, 8},
-        {"rootc(0*@x+5,1)", 2471, 7},
-        {"rootc(@x)", 2470, 4},
-        {"rootc(@x,1,2)", 2470, 4},
-        {"rootc(2,1)", 2411, 4},
-        {"1+rootc(@x^2+1,@x)", 2407, 6},
+        {"integ(@x,1,1)", error_integ_equal_limits, 4},
+        {"integ(@x^2,1,1)", error_integ_equal_limits, 8},
+        {"integ(@x,0,1,8)", error_integ_argument_count, 4},
+        {"integ(@x,0)", error_integ_argument_count, 4},
+        {"integ(@x,0,1i)", error_integ_complex_limits, 4},
+        {"integ(@x,1i,1)", error_integ_complex_limits, 4},
+        {"integ(@x,0,@x)", error_iteration_variable_in_argument, 4},
+        {"integ(@x, ,1)", error_missing_argument, 8},
+        {"integ(,0,1)", error_missing_argument, 6},
+        {"integ(@x,0,)", error_missing_argument, 10},
+        {"integ(@x,1,2,3,4,5)", error_iteration_too_many_arguments, 4},
+        {"integ(1/@x,-1,1)", error_division_by_zero, 7},
+        {"integ(@x,0,1+)", error_sum_lacks_operand, 12},
+        {"slope(@x^2,2i)", error_slope_complex_point, 4},
+        {"slope(3,2)", error_iteration_variable_required, 4},
+        {"slope(@x,2,3)", error_slope_argument_count, 4},
+        {"slope(@x)", error_slope_argument_count, 4},
+        {"slope(1/(@x-2),2)", error_division_by_zero, 7},
+        {"root(@x,1,1)", error_root_equal_limits, 3},
+        {"root(@x+1,1,1)", error_root_equal_limits, 7},
+        {"root(@x,0)", error_root_argument_count, 3},
+        {"root(@x,0,1i)", error_root_complex_value, 3},
+        {"root(1,0,1)", error_iteration_variable_required, 3},
+        {"root(@x^2+1,-1,1)", error_root_not_found, 7},
+        {"root(@x*1i+1,0,1)", error_root_complex_value, 7},
+        {"root(ln(@x),-1,1)", error_log_domain, 6},
+        {"root((@x-2)^0.5,0,1)", error_root_invalid_value, 8},
+        {"root(exp(@x),700,800)", error_root_infinite_value, 7},
+        {"integ((@x-2)^0.5,0,1)", error_integ_no_convergence, 9},
+        {"slope((@x-2)^0.5,1)", error_slope_no_convergence, 9},
+        {"rootc(@x^2+1,1)", error_rootc_too_many_iterations, 8},
+        {"rootc(0*@x+5,1)", error_rootc_too_many_iterations, 7},
+        {"rootc(@x)", error_rootc_argument_count, 4},
+        {"rootc(@x,1,2)", error_rootc_argument_count, 4},
+        {"rootc(2,1)", error_iteration_variable_required, 4},
+        {"1+rootc(@x^2+1,@x)", error_iteration_variable_in_argument, 6},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.line);
@@ -159,9 +160,9 @@ TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
 TEST_F(IterationFunctionsTest, DegreesModeStopsIntegAndSlopeButNotTheRoots) {
     engine.trig_mode = TrigMode::degrees;
     const ErrorRow rows[] = {
-        {"slope(sin(@x),0)", 2443, 8},
-        {"integ(sin(@x),0,1)", 2426, 8},
-        {"integ(@x,1,1)", 2421, 4},
+        {"slope(sin(@x),0)", error_slope_needs_radians, 8},
+        {"integ(sin(@x),0,1)", error_integ_needs_radians, 8},
+        {"integ(@x,1,1)", error_integ_equal_limits, 4},
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.line);
@@ -176,16 +177,16 @@ TEST_F(IterationFunctionsTest, DegreesModeStopsIntegAndSlopeButNotTheRoots) {
 TEST_F(IterationFunctionsTest, CancelFailsTheStatementAndClosesTheWindow) {
     recording->cancel_at_query = 1;
     ASSERT_EQ(evaluate("1+integ(sin(@x)*exp(-@x),0,50)"), 1);
-    EXPECT_EQ(engine.error.code, 2427);
+    EXPECT_EQ(engine.error.code, error_integ_cancelled);
     EXPECT_EQ(engine.error.position, 10);
     EXPECT_EQ(recording->progress_caption, 104);
     EXPECT_FALSE(recording->progress_open);
 
     recording->cancel_queries = 0;
     ASSERT_EQ(evaluate("root(@x^2+1,0,100)"), 1);
-    EXPECT_EQ(engine.error.code, 2454);
+    EXPECT_EQ(engine.error.code, error_root_cancelled);
     EXPECT_EQ(engine.error.position, 7);
-    EXPECT_EQ(recording->progress_caption, 2460);
+    EXPECT_EQ(recording->progress_caption, root_progress_caption);
     EXPECT_FALSE(recording->progress_open);
     EXPECT_EQ(recording->progress_opens, 2);
     EXPECT_EQ(recording->progress_closes, 2);
@@ -220,7 +221,7 @@ TEST_F(DispatchTest, AnUnknownIterationFunctionFails) {
     lex("integ(@x,0,1)");
     main_tokens.type[0] = 425;
     EXPECT_EQ(evaluate_iteration_function(0, main_tokens.last), 0);
-    EXPECT_EQ(engine.error.code, 2404);
+    EXPECT_EQ(engine.error.code, error_unknown_iteration_function);
     EXPECT_EQ(engine.error.position, 4);
 }
 
@@ -260,12 +261,12 @@ TEST_F(DispatchTest, WalksOverBrokenLinksStopWith2019) {
     TokenList copy;
     EXPECT_EQ(copy_token_range(2, 4, copy), 1);
     EXPECT_EQ(copy_token_range(2, 5, copy), 0);
-    EXPECT_EQ(engine.error.code, 2019);
+    EXPECT_EQ(engine.error.code, error_loop);
     EXPECT_EQ(contains_iteration_variable(2, 5), 1);
     EXPECT_EQ(contains_iteration_variable(3, 5), -1);
-    EXPECT_EQ(engine.error.code, 2019);
+    EXPECT_EQ(engine.error.code, error_loop);
     EXPECT_EQ(evaluate_iteration_function(0, close), 0);
-    EXPECT_EQ(engine.error.code, 2019);
+    EXPECT_EQ(engine.error.code, error_loop);
     EXPECT_EQ(engine.error.position, 4);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
 #include "tests/iteration/test_integrand.h"
@@ -20,7 +21,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 class RootFindingTest : public ::testing::Test {
   protected:
-    void SetUp() override { reset_engine_state(); }
+    void SetUp() override { reset_process_state(); }
     ScopedRecordingPlatform recording;
 };
 
@@ -79,9 +80,9 @@ TEST_F(RootFindingTest, TheProgressWindowFollowsTheScan) {
     auto f = real_function([](double x) { return x * x + 1.0; });
     ComplexValue root;
     EXPECT_EQ(find_first_root(integrand_of(f, 3), -1.0, 1.0, root), 0);
-    EXPECT_EQ(engine.error.code, 2455);
+    EXPECT_EQ(engine.error.code, error_root_not_found);
     EXPECT_EQ(engine.error.position, 3);
-    EXPECT_EQ(recording->progress_caption, 2460);
+    EXPECT_EQ(recording->progress_caption, root_progress_caption);
     EXPECT_EQ(recording->first_progress_position, 0);
     EXPECT_EQ(recording->last_progress_position, 100);
     EXPECT_EQ(recording->progress_opens, 1);
@@ -99,12 +100,12 @@ struct RootErrorCase {
 
 TEST_F(RootFindingTest, BadValuesOfFFailAtTheIntegrandPosition) {
     const RootErrorCase cases[] = {
-        {"equal limits", 1.0, 0.0, 1.0, 1.0, 2450},
-        {"complex value", 1.0, 1.0, 0.0, 1.0, 2453},
-        {"plus infinity", infinity, 0.0, 0.0, 1.0, 2457},
-        {"minus infinity", -infinity, 0.0, 0.0, 1.0, 2458},
-        {"not a number", nan_value, 0.0, 0.0, 1.0, 2458},
-        {"no root", 1.0, 0.0, 0.0, 1.0, 2455},
+        {"equal limits", 1.0, 0.0, 1.0, 1.0, error_root_equal_limits},
+        {"complex value", 1.0, 1.0, 0.0, 1.0, error_root_complex_value},
+        {"plus infinity", infinity, 0.0, 0.0, 1.0, error_root_infinite_value},
+        {"minus infinity", -infinity, 0.0, 0.0, 1.0, error_root_invalid_value},
+        {"not a number", nan_value, 0.0, 0.0, 1.0, error_root_invalid_value},
+        {"no root", 1.0, 0.0, 0.0, 1.0, error_root_not_found},
     };
     for (const RootErrorCase& row : cases) {
         auto f = [&row](ComplexValue, ComplexValue& value) {
@@ -124,7 +125,7 @@ TEST_F(RootFindingTest, CancelStopsTheScan) {
     recording->cancel_at_query = 3;
     ComplexValue root;
     EXPECT_EQ(find_first_root(integrand_of(f, 2), 0.0, 100.0, root), 0);
-    EXPECT_EQ(engine.error.code, 2454);
+    EXPECT_EQ(engine.error.code, error_root_cancelled);
     EXPECT_EQ(engine.error.position, 2);
     EXPECT_EQ(recording->cancel_queries, 3);
     EXPECT_FALSE(recording->progress_open);
@@ -134,7 +135,7 @@ TEST_F(RootFindingTest, ARoughFunctionGivesUpAfter100000Panels) {
     auto f = real_function([](double x) { return 2.0 + std::sin(1e9 * x); });
     ComplexValue root;
     EXPECT_EQ(find_first_root(integrand_of(f, 1), 0.0, 1.0, root), 0);
-    EXPECT_EQ(engine.error.code, 2456);
+    EXPECT_EQ(engine.error.code, error_root_too_many_iterations);
     EXPECT_EQ(recording->last_progress_position, 100);
     EXPECT_FALSE(recording->progress_open);
 }
@@ -142,7 +143,7 @@ TEST_F(RootFindingTest, ARoughFunctionGivesUpAfter100000Panels) {
 TEST_F(RootFindingTest, AFailedRunEndsTheScanWithItsOwnError) {
     auto f = [](ComplexValue z, ComplexValue& value) {
         if (z.re > 0.3) {
-            raise_error(2017, 11);
+            raise_error(error_division_by_zero, 11);
             return 0;
         }
         value = {1.0, 0.0};
@@ -150,7 +151,7 @@ TEST_F(RootFindingTest, AFailedRunEndsTheScanWithItsOwnError) {
     };
     ComplexValue root;
     EXPECT_EQ(find_first_root(integrand_of(f), 0.0, 1.0, root), 0);
-    EXPECT_EQ(engine.error.code, 2017);
+    EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 11);
     EXPECT_FALSE(recording->progress_open);
 }
@@ -160,7 +161,7 @@ TEST_F(RootFindingTest, RefiningABracketThatNeverClosesFailsAfter1001Steps) {
     auto f = real_function([](double x) { return x < 0.0 ? -1.0 : 1.0; });
     double root = 0.0;
     EXPECT_EQ(refine_bracket(integrand_of(f, 5), -1e300, -1.0, 3e300, 1.0, root), 0);
-    EXPECT_EQ(engine.error.code, 2456);
+    EXPECT_EQ(engine.error.code, error_root_too_many_iterations);
     EXPECT_EQ(engine.error.position, 5);
 }
 
@@ -168,7 +169,7 @@ TEST_F(RootFindingTest, NotANumberInsideABracketFails) {
     auto f = real_function([](double) { return nan_value; });
     double root = 0.0;
     EXPECT_EQ(refine_bracket(integrand_of(f, 5), 0.0, -1.0, 1.0, 1.0, root), 0);
-    EXPECT_EQ(engine.error.code, 2458);
+    EXPECT_EQ(engine.error.code, error_root_invalid_value);
     EXPECT_EQ(engine.error.position, 5);
 }
 
@@ -193,17 +194,17 @@ TEST_F(RootFindingTest, ARootAfterAFailedTouchingSearchLeavesNoErrorBehind) {
     auto f = [](ComplexValue z, ComplexValue& value) {
         const double x = z.re;
         if (x < 0.0) {
-            raise_error(2116, 0);
+            raise_error(error_sqrt_domain, 0);
             return 0;
         }
         value = {(x - 0.05) * (x - 0.05) + 0.001 - (x > 1.0 ? 5.0 * (x - 1.0) : 0.0), 0.0};
         return 1;
     };
-    raise_error(2001, 0);
+    raise_error(error_unknown, 0);
     ComplexValue root;
     ASSERT_EQ(find_first_root(integrand_of(f), 0.0, 2.0, root), 1);
     EXPECT_NEAR(root.re, 2.55 - std::sqrt(2.55 * 2.55 - 5.0035), 1e-12);
-    EXPECT_EQ(engine.error.code, 2001);
+    EXPECT_EQ(engine.error.code, error_unknown);
     EXPECT_EQ(engine.error.position, 0);
 }
 
@@ -314,7 +315,7 @@ TEST_F(RootFindingTest, TheComplexSecantFailsOnInvalidValues) {
     };
     ComplexValue root;
     EXPECT_EQ(find_complex_root(integrand_of(invalid, 4), {1.0, 0.0}, root), 0);
-    EXPECT_EQ(engine.error.code, 2458);
+    EXPECT_EQ(engine.error.code, error_root_invalid_value);
     EXPECT_EQ(engine.error.position, 4);
 
     // Rootless and oscillating: the secant steps run out.
@@ -323,7 +324,9 @@ TEST_F(RootFindingTest, TheComplexSecantFailsOnInvalidValues) {
         return 1;
     };
     EXPECT_EQ(find_complex_root(integrand_of(rootless, 4), {1.0, 0.0}, root), 0);
-    EXPECT_TRUE(engine.error.code == 2471 || engine.error.code == 2458) << engine.error.code;
+    EXPECT_TRUE(engine.error.code == error_rootc_too_many_iterations ||
+                engine.error.code == error_root_invalid_value)
+        << engine.error.code;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 #include "engine/lexer.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-const double real_parts[] = {0.0,    -0.0,   1.0,   -1.0,  0.5,    3.0, -7.25, 1e-300,    -1e-300,
-                             5e-324, 1e-160, 1e160, 1e308, -1e308, inf, -inf,  nan_value, 2.0};
+const double real_parts[] = {0.0,    -0.0,    1.0,       -1.0,   0.5,    3.0,   -7.25,
+                             1e-300, -1e-300, 5e-324,    1e-160, 1e160,  1e308, -1e308,
+                             inf,    -inf,    nan_value, 2.0,    9e-320, 10.0};
 const double imaginary_parts[] = {0.0, -0.0, 1.0, -2.5, 1e-300, inf, nan_value};
 
 bool same_bits(double u, double v) {
@@ -36,13 +38,13 @@ struct Case {
 class RunProgramShortcuts : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
         std::strcpy(iteration_names.names[0], "a");
         std::strcpy(iteration_names.names[1], "b");
         iteration_names.count = 2;
     }
-    void TearDown() override { reset_engine_state(); }
+    void TearDown() override { reset_process_state(); }
 
     void compile(const char* text) {
         std::int32_t positions[64];
@@ -61,15 +63,15 @@ class RunProgramShortcuts : public ::testing::Test {
 
 TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
     const Case cases[] = {
-        {"a*b", op_multiply, 2}, {"a/b", op_divide, 2},   {"a^b", op_power, 2},
-        {"a+b", op_add, 2},      {"a-b", op_subtract, 2}, {"-a", op_negate, 1},
-        {"pow(a,b)", 223, 2},    {"sin(a)", 211 + 1, 1},  {"sqrt(a)", 221, 1},
-        {"abs(a)", 222, 1},      {"ln(a)", 238, 1},       {"atan2(a,b)", 220, 2},
-        {"cos(a)", 211, 1},      {"tan(a)", 213, 1},      {"acos(a)", 214, 1},
-        {"asin(a)", 215, 1},     {"atan(a)", 216, 1},     {"log(a)", 217, 1},
-        {"log10(a)", 218, 1},    {"exp(a)", 219, 1},      {"cosh(a)", 225, 1},
-        {"sinh(a)", 226, 1},     {"tanh(a)", 227, 1},     {"fact(a)", 224, 1},
-        {"nint(a)", 234, 1},
+        {"a*b", op_multiply, 2},      {"a/b", op_divide, 2},      {"a^b", op_power, 2},
+        {"a+b", op_add, 2},           {"a-b", op_subtract, 2},    {"-a", op_negate, 1},
+        {"pow(a,b)", token_pow, 2},   {"sin(a)", token_sin, 1},   {"sqrt(a)", token_sqrt, 1},
+        {"abs(a)", token_abs, 1},     {"ln(a)", token_ln, 1},     {"atan2(a,b)", token_atan2, 2},
+        {"cos(a)", token_cos, 1},     {"tan(a)", token_tan, 1},   {"acos(a)", token_acos, 1},
+        {"asin(a)", token_asin, 1},   {"atan(a)", token_atan, 1}, {"log(a)", token_log, 1},
+        {"log10(a)", token_log10, 1}, {"exp(a)", token_exp, 1},   {"cosh(a)", token_cosh, 1},
+        {"sinh(a)", token_sinh, 1},   {"tanh(a)", token_tanh, 1}, {"fact(a)", token_fact, 1},
+        {"nint(a)", token_nint, 1},
     };
     for (const Case& row : cases) {
         compile(row.text);

@@ -9,8 +9,8 @@
 
 namespace numora::testing {
 
-// A linear-system window made of strings; remembers what the Solve did to it.
-class FakeLinearWindow final : public LinearSystemWindow {
+// A linear-system window and its results window, made of strings; remembers what it was shown.
+class FakeLinearWindow final : public LinearSystemWindow, public LinearResultsWindow {
   public:
     std::string a[6][6];
     std::string b[6];
@@ -23,13 +23,6 @@ class FakeLinearWindow final : public LinearSystemWindow {
         ++cells_read;
         return text.size();
     }
-    void focus_cell(int row, int column) override {
-        focused_row = row;
-        focused_column = column;
-        ++focus_calls;
-    }
-    void enable_debug(bool enabled) override { debug_enabled = enabled; }
-    WindowId owner() const override { return 42; }
     int show_results(const LinearResultTexts& texts, const LinearSolution& solution) override {
         shown.push_back({texts.x, texts.determinant, texts.condition, texts.a, texts.b,
                          texts.inverse, solution.complex});
@@ -51,10 +44,6 @@ class FakeLinearWindow final : public LinearSystemWindow {
     std::vector<int> next_codes;
     void (*on_new_format)() = nullptr;
     int cells_read = 0;
-    int focused_row = -9;
-    int focused_column = -9;
-    int focus_calls = 0;
-    bool debug_enabled = false;
 };
 
 }  // namespace numora::testing

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
@@ -21,10 +22,7 @@ using testing::FakeLinearWindow;
 class LinearSolve : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
-        reset_input_error_state();
-        linear_system_cells = {};
-        answer_format = {};
+        reset_process_state();
         engine.trig_mode = TrigMode::radians;
     }
     void fill_example() {
@@ -35,9 +33,13 @@ class LinearSolve : public ::testing::Test {
         window.b[0] = "5";
         window.b[1] = "6";
     }
-    std::string only_message() {
-        EXPECT_EQ(recording->messages.size(), 1u);
-        return recording->messages.empty() ? "" : recording->messages[0].message;
+    // The Solve, then the results window as long as it asks for another format.
+    LinearReport solve(int n) {
+        LinearReport report = solve_linear_system(window, n);
+        if (report.outcome == LinearSolveOutcome::solved) {
+            show_linear_results(window, report);
+        }
+        return report;
     }
 
     ScopedRecordingPlatform recording;
@@ -56,51 +58,52 @@ TEST_F(LinearSolve, RejectedCellsNameTheirRowAndColumn) {
         int row;
         int column;  // -1: {b}
         std::string text;
-        std::int32_t status;
+        LinearStatus status;
         const char* message;
     };
     const Case cases[] = {
-        {"syntax error in A", 0, 1, "2*(", 1,
+        {"syntax error in A", 0, 1, "2*(", LinearStatus::syntax_error,
          "Syntax Error in expression in matrix A at row 1, column 2"},
-        {"blank b cell", 2, -1, "   ", 3, "Field is blank in vector b at row 3"},
-        {"empty A cell", 1, 0, "", 3, "Field is blank in matrix A at row 2, column 1"},
-        {"too long A cell", 2, 1, "1." + std::string(254, '0'), 2,
+        {"blank b cell", 2, -1, "   ", LinearStatus::blank_field,
+         "Field is blank in vector b at row 3"},
+        {"empty A cell", 1, 0, "", LinearStatus::blank_field,
+         "Field is blank in matrix A at row 2, column 1"},
+        {"too long A cell", 2, 1, "1." + std::string(254, '0'), LinearStatus::too_many_characters,
          "Too Many Characters Input in matrix A at row 3, column 2"},
-        {"too long and blank", 1, 1, std::string(300, ' '), 3,
+        {"too long and blank", 1, 1, std::string(300, ' '), LinearStatus::blank_field,
          "Field is blank in matrix A at row 2, column 2"},
-        {"too long and bad", 0, 0, "2*(" + std::string(300, ' '), 1,
+        {"too long and bad", 0, 0, "2*(" + std::string(300, ' '), LinearStatus::syntax_error,
          "Syntax Error in expression in matrix A at row 1, column 1"},
-        {"syntax error in b", 1, -1, "x$", 1, "Syntax Error in expression in vector b at row 2"},
-        {"comment only", 1, 2, "! no value", 3, "Field is blank in matrix A at row 2, column 3"},
+        {"syntax error in b", 1, -1, "x$", LinearStatus::syntax_error,
+         "Syntax Error in expression in vector b at row 2"},
+        {"comment only", 1, 2, "! no value", LinearStatus::blank_field,
+         "Field is blank in matrix A at row 2, column 3"},
     };
     for (const Case& c : cases) {
         SetUp();
-        recording->messages.clear();
-        recording->beeps = 0;
         window = FakeLinearWindow();
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
                 window.a[i][j].assign(1, i == j ? '2' : '1');
             }
-            window.b[i] = "1";
+            window.b[i].assign(1, '1');
         }
         if (c.column < 0) {
-            window.b[c.row].assign(c.text);
+            window.b[c.row] = c.text;
         } else {
-            window.a[c.row][c.column].assign(c.text);
+            window.a[c.row][c.column] = c.text;
         }
-        EXPECT_EQ(solve_linear_system(window, 3), LinearSolveOutcome::rejected) << c.name;
-        EXPECT_EQ(input_error_status, c.status) << c.name;
-        EXPECT_EQ(only_message(), c.message) << c.name;
-        EXPECT_EQ(recording->messages[0].caption, "Error") << c.name;
-        EXPECT_EQ(recording->messages[0].owner, 42u) << c.name;
-        EXPECT_EQ(recording->beeps, 1) << c.name;
-        EXPECT_EQ(linear_error_location.row, c.row) << c.name;
-        EXPECT_EQ(linear_error_location.column, c.column) << c.name;
-        EXPECT_EQ(window.focused_row, c.row) << c.name;
-        EXPECT_EQ(window.focused_column, c.column) << c.name;
-        EXPECT_EQ(window.debug_enabled, c.status == 1) << c.name;
-        const std::string expected_debug = c.status == 1 ? c.text.substr(0, 255) : " ";
+        const LinearReport report = solve(3);
+        EXPECT_EQ(report.outcome, LinearSolveOutcome::rejected) << c.name;
+        EXPECT_EQ(report.status, c.status) << c.name;
+        EXPECT_EQ(input_error_status, static_cast<std::int32_t>(c.status)) << c.name;
+        EXPECT_STREQ(report.message, c.message) << c.name;
+        EXPECT_EQ(report.cell.row, c.row) << c.name;
+        EXPECT_EQ(report.cell.column, c.column) << c.name;
+        EXPECT_EQ(report.debug_enabled, c.status == LinearStatus::syntax_error) << c.name;
+        EXPECT_TRUE(recording->messages.empty()) << c.name;
+        const std::string expected_debug =
+            c.status == LinearStatus::syntax_error ? c.text.substr(0, 255) : " ";
         EXPECT_EQ(std::string(debug_expression), expected_debug) << c.name;
         EXPECT_TRUE(window.shown.empty()) << c.name;
     }
@@ -113,7 +116,7 @@ TEST_F(LinearSolve, ReadingStopsAtTheRejectedCellAndKeepsLaterTexts) {
     fill_example();
     window.a[1][0] = "";
     window.a[1][1] = "new";
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::rejected);
+    EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::rejected);
     EXPECT_EQ(window.cells_read, 3);
     EXPECT_STREQ(linear_system_cells.a[0][1], "2");
     EXPECT_STREQ(linear_system_cells.a[1][0], "");
@@ -125,7 +128,7 @@ TEST_F(LinearSolve, ReadingStopsAtTheRejectedCellAndKeepsLaterTexts) {
 TEST_F(LinearSolve, MaximalCellIsReadWhole) {
     fill_example();
     window.a[0][0] = "1." + std::string(253, '0');
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     EXPECT_EQ(std::strlen(linear_system_cells.a[0][0]), 255u);
 }
 
@@ -133,19 +136,20 @@ TEST_F(LinearSolve, SingularSystemShowsNoResults) {
     fill_example();
     window.a[1][0] = "2";
     window.a[1][1] = "4";
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::singular);
-    EXPECT_EQ(only_message(), "The matrix is singular or is ill-conditioned!");
-    EXPECT_EQ(recording->messages[0].caption, "Error");
+    const LinearReport report = solve(2);
+    EXPECT_EQ(report.outcome, LinearSolveOutcome::singular);
+    EXPECT_STREQ(report.message, "The matrix is singular or is ill-conditioned!");
+    EXPECT_TRUE(recording->messages.empty());
     EXPECT_TRUE(window.shown.empty());
     EXPECT_EQ(input_error_status, 0);
-    EXPECT_FALSE(window.debug_enabled);
+    EXPECT_FALSE(report.debug_enabled);
     EXPECT_STREQ(debug_expression, " ");
 }
 
 TEST_F(LinearSolve, ExampleTextsAtPrecisionSix) {
     answer_format.precision = 6;
     fill_example();
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 1u);
     const auto& t = window.shown[0];
     EXPECT_EQ(t.x, "-4\r\n4.5");
@@ -161,7 +165,7 @@ TEST_F(LinearSolve, ExampleTextsInEFormat) {
     answer_format.precision = 6;
     answer_format.e_format = true;
     fill_example();
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 1u);
     const auto& t = window.shown[0];
     EXPECT_EQ(t.x, "-4.000000E+000\r\n4.500000E+000");
@@ -179,7 +183,7 @@ TEST_F(LinearSolve, ExampleTextsInEFormat) {
 TEST_F(LinearSolve, ComplexArithmeticMakesTheWholeSystemComplex) {
     fill_example();
     window.a[0][0] = "1i*1i + 2";  // real, but computed in complex arithmetic
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 1u);
     const auto& t = window.shown[0];
     EXPECT_TRUE(t.complex);
@@ -195,12 +199,14 @@ TEST_F(LinearSolve, ComplexCellInDegreesIsRejectedWhereItIs) {
     fill_example();
     engine.trig_mode = TrigMode::degrees;
     window.a[1][0] = "3 + 0i";
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::rejected);
+    const LinearReport report = solve(2);
+    EXPECT_EQ(report.outcome, LinearSolveOutcome::rejected);
+    EXPECT_EQ(report.status, LinearStatus::complex_in_degrees);
     EXPECT_EQ(input_error_status, 4);
-    EXPECT_EQ(only_message(),
-              "Trig. Mode MUST be set to Radians when Complex expressions are present in matrix A "
-              "at row 2, column 1");
-    EXPECT_FALSE(window.debug_enabled);
+    EXPECT_STREQ(report.message,
+                 "Trig. Mode MUST be set to Radians when Complex expressions are present in "
+                 "matrix A at row 2, column 1");
+    EXPECT_FALSE(report.debug_enabled);
 }
 
 TEST_F(LinearSolve, ComplexSystemInRadians) {
@@ -210,7 +216,7 @@ TEST_F(LinearSolve, ComplexSystemInRadians) {
     window.a[1][1] = "2";
     window.b[0] = "1i";
     window.b[1] = "2 + 3i";
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 1u);
     EXPECT_EQ(window.shown[0].x, "1 + 0i\r\n1 + 1i");
     EXPECT_EQ(window.shown[0].determinant, "3 + 0i");
@@ -220,7 +226,7 @@ TEST_F(LinearSolve, NewFormatRebuildsTheTextsWithoutRecomputing) {
     fill_example();
     window.next_codes = {results_new_format, results_new_format, 1};
     window.on_new_format = [] { answer_format.precision = answer_format.precision == 15 ? 3 : 15; };
-    EXPECT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+    EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 3u);
     EXPECT_EQ(window.shown[0].a, window.shown[2].a);
     EXPECT_NE(window.shown[0].a, window.shown[1].a);
@@ -253,7 +259,7 @@ TEST_F(LinearSolve, GridCellsHaveTheirWidthAtEveryPrecision) {
             answer_format.precision = p;
             answer_format.e_format = e_format;
             window.shown.clear();
-            ASSERT_EQ(solve_linear_system(window, 2), LinearSolveOutcome::solved);
+            ASSERT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
             const auto& t = window.shown.at(0);
             for (const auto& [grid, width] :
                  {std::pair{t.a, matrix_cell_width(p, e_format, false)},

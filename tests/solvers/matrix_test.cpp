@@ -6,6 +6,7 @@
 #include <complex>
 #include <random>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"
 
@@ -180,7 +181,7 @@ void expect_regular_solution(const Dense& d, const Solved& s, const char* what) 
 
 class MatrixToolkit : public ::testing::Test {
   protected:
-    void SetUp() override { reset_engine_state(); }
+    void SetUp() override { reset_process_state(); }
 };
 
 TEST_F(MatrixToolkit, RandomRegularSystemsSolveAndInvert) {
@@ -426,19 +427,19 @@ TEST(MatrixAllocationDeathTest, FailuresAreFatalWithTheirNumber) {
             {
                 ScopedRecordingPlatform recording;
                 fail_next_matrix_allocation(which);
-                Matrix m = matrix(0, matrix_last_row, 0, matrix_last_column);
-                release_matrix(m, 0, matrix_last_row, 0, matrix_last_column);
+                Matrix m = matrix(matrix_last_row, matrix_last_column);
+                release_matrix(m);
             },
             ::testing::ExitedWithCode(1), expected);
     }
 }
 
 TEST(MatrixAllocation, RowsFollowOneAnotherInOneBlock) {
-    Matrix m = matrix(0, matrix_last_row, 0, matrix_last_column);
+    Matrix m = matrix(matrix_last_row, matrix_last_column);
     for (int r = 1; r <= matrix_last_row; ++r) {
         EXPECT_EQ(m[r], m[r - 1] + matrix_last_column + 1);
     }
-    release_matrix(m, 0, matrix_last_row, 0, matrix_last_column);
+    release_matrix(m);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
 #include "solvers/linear_system_cells.h"
@@ -60,7 +61,7 @@ std::string translated(const std::string& bytes) {
 class DataFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_state();
+        reset_process_state();
         forget_everything();
         data_files = data_file_paths_in(folder_.path() / "data");
     }
@@ -497,7 +498,7 @@ TEST(DataFileFormats, EachReaderBoundsWhatItTakesAndFailsWholeOnAReadError) {
 }
 
 TEST(ExpressionHistory, StoresOnlyWhatDiffersFromTheNewestAndKeeps200) {
-    clear_expression_history();
+    reset_process_state();
     EXPECT_TRUE(remember_expression("1 + 2"));
     EXPECT_FALSE(remember_expression("1+2"));
     EXPECT_TRUE(remember_expression("3"));
@@ -515,7 +516,7 @@ TEST(ExpressionHistory, StoresOnlyWhatDiffersFromTheNewestAndKeeps200) {
 }
 
 TEST(ExpressionHistory, AListLoadedWith201EntriesStaysAt201) {
-    clear_expression_history();
+    reset_process_state();
     for (int i = 0; i < 201; ++i) {
         insert_history_entry(std::to_string(i).c_str());
     }

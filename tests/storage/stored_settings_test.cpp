@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/process_state.h"
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "storage/data_files.h"
@@ -63,10 +64,7 @@ class StoredSettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         previous_ = &install_platform(platform_);
-        reset_engine_state();
-        answer_format = AnswerFormat{};
-        reset_preferences();
-        reset_stored_settings();
+        reset_process_state();
         locations_.machine_root = folder_.path() / "etc";
         locations_.user_root = folder_.path() / "config";
         locations_.data_folder = folder_.path() / "data" / "Numora";
@@ -74,7 +72,7 @@ class StoredSettingsTest : public ::testing::Test {
         write_bytes(install_folder_ / "numora", "#!/bin/sh\n");
     }
     void TearDown() override {
-        reset_stored_settings();
+        reset_process_state();
         install_platform(*previous_);
     }
 
@@ -82,9 +80,9 @@ class StoredSettingsTest : public ::testing::Test {
         SettingsKey key;
         bool created = false;
         if (create) {
-            EXPECT_EQ(
-                SettingsStore(locations_.machine_root).create_key(settings_key_path, key, created),
-                SettingsResult::ok);
+            EXPECT_EQ(SettingsStore(locations_.machine_root)
+                          .create_key(settings_key_in_root, key, created),
+                      SettingsResult::ok);
         }
         return key;
     }
@@ -96,7 +94,7 @@ class StoredSettingsTest : public ::testing::Test {
     }
     SettingsKey user_key() {
         SettingsKey key;
-        (void)SettingsStore(locations_.user_root).open_key(settings_key_path, key);
+        (void)SettingsStore(locations_.user_root).open_key(settings_key_in_root, key);
         return key;
     }
     std::string user_pref() {
@@ -107,7 +105,7 @@ class StoredSettingsTest : public ::testing::Test {
     bool machine_installed() {
         std::uint32_t installed = 0;
         SettingsKey key;
-        (void)SettingsStore(locations_.machine_root).open_key(settings_key_path, key);
+        (void)SettingsStore(locations_.machine_root).open_key(settings_key_in_root, key);
         return key.read_number("Installed", installed) == SettingsResult::ok;
     }
 
@@ -138,6 +136,10 @@ TEST_F(StoredSettingsTest, FirstRunOfAUserIsSeededFromTheMachineWideValue) {
     std::uint32_t installed = 0;
     EXPECT_EQ(user_key().read_number("Installed", installed), SettingsResult::ok);
     EXPECT_EQ(installed, 1u);
+    const std::filesystem::path key_below_root = std::filesystem::path("Tovr") / "Numora21";
+    EXPECT_EQ(user_key().file(), locations_.user_root / key_below_root / "Settings.key");
+    EXPECT_EQ(stored_settings.machine_key.file(),
+              locations_.machine_root / key_below_root / "Settings.key");
     EXPECT_EQ(data_files.folder, locations_.data_folder);
     EXPECT_EQ(data_files.history, locations_.data_folder / "Numora.inp");
 }
@@ -146,7 +148,7 @@ TEST_F(StoredSettingsTest, AnExistingUserKeyOverridesTheMachineWideValue) {
     install(machine_pref);
     SettingsKey key;
     bool created = false;
-    ASSERT_EQ(SettingsStore(locations_.user_root).create_key(settings_key_path, key, created),
+    ASSERT_EQ(SettingsStore(locations_.user_root).create_key(settings_key_in_root, key, created),
               SettingsResult::ok);
     ASSERT_EQ(key.write_string("Pref", "0012100000000003000403"), SettingsResult::ok);
     LoadSettings(locations_);
@@ -200,7 +202,7 @@ TEST_F(StoredSettingsTest, StartUpFailuresEndTheProcessWithTheirMessages) {
          missing},
     };
     for (const Row& row : rows) {
-        reset_stored_settings();
+        reset_process_state();
         std::filesystem::remove_all(locations_.machine_root);
         write_bytes(install_folder_ / "numora", "#!/bin/sh\n");
         if (row.damage != nullptr) {
@@ -219,7 +221,7 @@ TEST_F(StoredSettingsTest, ADamagedUserValueDeletesTheUserKeyAndTheInstalledMark
     install(machine_pref);
     SettingsKey key;
     bool created = false;
-    ASSERT_EQ(SettingsStore(locations_.user_root).create_key(settings_key_path, key, created),
+    ASSERT_EQ(SettingsStore(locations_.user_root).create_key(settings_key_in_root, key, created),
               SettingsResult::ok);
     ASSERT_EQ(key.write_number("Pref", 22), SettingsResult::ok);
 
@@ -246,7 +248,7 @@ TEST_F(StoredSettingsTest, AUserKeyThatCannotBeCreatedIsAnAccessError) {
 TEST_F(StoredSettingsTest, ANewUserKeyWithoutAMachineWideValueIsDamage) {
     install(machine_pref);
     LoadSettings(locations_);
-    ASSERT_EQ(SettingsStore(locations_.user_root).delete_key(settings_key_path),
+    ASSERT_EQ(SettingsStore(locations_.user_root).delete_key(settings_key_in_root),
               SettingsResult::ok);
     SettingsKey key = machine_key();
     ASSERT_EQ(key.write_number("Pref", 3), SettingsResult::ok);
@@ -283,7 +285,7 @@ TEST_F(StoredSettingsTest, SavePreferencesWritesTheUserValueOnTheMachineWideOne)
 TEST_F(StoredSettingsTest, SavePreferencesRecreatesAMissingUserKey) {
     install(machine_pref);
     LoadSettings(locations_);
-    ASSERT_EQ(SettingsStore(locations_.user_root).delete_key(settings_key_path),
+    ASSERT_EQ(SettingsStore(locations_.user_root).delete_key(settings_key_in_root),
               SettingsResult::ok);
     engine.trig_mode = TrigMode::radians;
     SavePreferences(ScreenRect{10, 20, 0, 0});
@@ -385,11 +387,28 @@ TEST(SettingsLocations, ComeFromTheEnvironmentAndTheProgramsFolder) {
         EXPECT_EQ(locations.user_root, std::filesystem::path(row.user_root)) << row.user_root;
         EXPECT_EQ(locations.data_folder, std::filesystem::path(row.data_folder)) << row.user_root;
         // The test program lives in <build>/tests/storage, so its "prefix" is <build>/tests.
-        EXPECT_EQ(locations.machine_root.filename(), "etc");
-        EXPECT_EQ(locations.machine_root.parent_path().filename(), "tests");
+        EXPECT_EQ(locations.machine_root.parent_path().parent_path().filename(), "tests");
     }
     for (std::size_t i = 0; i < saved.size(); ++i) {
         set(names[i], saved[i] ? saved[i]->c_str() : nullptr);
+    }
+}
+
+TEST(SettingsLocations, TheMachineWideRootIsTheInstallationsXdgFolder) {
+    const struct {
+        const char* program;
+        const char* root;
+    } rows[] = {
+        {"/usr/bin/numora", "/etc/xdg"},
+        {"/bin/numora", "/etc/xdg"},
+        {"/usr/local/bin/numora", "/usr/local/etc/xdg"},
+        {"/home/u/.local/bin/numora", "/home/u/.local/etc/xdg"},
+        {"/opt/numora/bin/numora", "/etc/opt/numora/xdg"},
+        {"/home/u/numora/build/bin/numora", "/home/u/numora/build/etc/xdg"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(machine_settings_root(row.program), std::filesystem::path(row.root))
+            << row.program;
     }
 }
 

@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/engine_state.h"
-#include "solvers/input_error_status.h"
+#include "core/process_state.h"
 #include "solvers/nonlinear_solve.h"
+#include "solvers/stored_system_input.h"
 #include "storage/input_file.h"
 #include "tests/storage/byte_sources.h"
 #include "tests/storage/storage_test_support.h"
@@ -300,26 +300,6 @@ TEST(NonlinearSystemFile, WritesEighteenLinesAndReadsThemBackWithAnyLineEnd) {
     }
 }
 
-// The nonlinear window's fields, filled from a file's texts as numora-cli fills them.
-class FieldsFromTexts final : public NonlinearSystemFields {
-  public:
-    explicit FieldsFromTexts(const NonlinearSystemTexts& texts) : texts_(texts) {}
-    std::size_t read_field(NonlinearField kind, int row, char* out, std::size_t capacity) override {
-        const NonlinearSystemRow& r = texts_.rows[row];
-        const char* text = kind == NonlinearField::unknown_name ? r.unknown_name
-                           : kind == NonlinearField::guess      ? r.guess
-                                                                : r.equation;
-        const std::size_t length = std::strlen(text);
-        std::snprintf(out, capacity, "%s", text);
-        return length;
-    }
-    void write_result(int, const char*) override {}
-    WindowId owner() const override { return no_window; }
-
-  private:
-    const NonlinearSystemTexts& texts_;
-};
-
 TEST(NonlinearSystemFile, AnOverlongUnknownNameIsKeptSoThatSolveRefusesItAsTooLong) {
     MemorySource source("x-1\r\nx\r\n2\r\ny-1\r\nabcdefghijk\r\n3\r\n");
     NonlinearSystemTexts read = sample_texts();
@@ -329,12 +309,10 @@ TEST(NonlinearSystemFile, AnOverlongUnknownNameIsKeptSoThatSolveRefusesItAsTooLo
     EXPECT_STREQ(read.rows[1].guess, "3");
     EXPECT_STREQ(read.rows[2].equation, "");
 
-    reset_engine_state();
-    reset_input_error_state();
-    nonlinear_system_texts = {};
-    FieldsFromTexts fields(read);
+    reset_process_state();
+    StoredNonlinearFields fields(read);
     const NonlinearReport report = solve_nonlinear_system(fields, 2);
-    EXPECT_EQ(report.status, 2);  // too many characters, not a blank field (3)
+    EXPECT_EQ(report.status, NonlinearStatus::too_many_characters);  // not blank_field
     EXPECT_EQ(report.field, NonlinearField::unknown_name);
     EXPECT_EQ(report.row, 1);
 }

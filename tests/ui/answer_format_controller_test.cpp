@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/process_state.h"
 #include "engine/answer_format.h"
 #include "resources/dialogs/answer_format_dialog.h"
 #include "tests/ui/fake_controls.h"
@@ -12,7 +13,7 @@ namespace {
 class AnswerFormatControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_answer_format();
+        reset_process_state();
         for (int precision = 1; precision <= 15; ++precision) {
             controls.add_item(precision_list, std::to_string(precision));
         }

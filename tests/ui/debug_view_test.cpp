@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 
 namespace numora::testing {
@@ -31,8 +32,8 @@ TEST(DebugViewTest, ShowsAWindowOfTheInputWithTheCaretUnderTheError) {
         {"empty text", "", 3, "", -1},
     };
     for (const DebugViewCase& c : cases) {
-        reset_engine_state();
-        raise_error(2017, c.position);
+        reset_process_state();
+        raise_error(error_division_by_zero, c.position);
         const DebugViewTexts view = BuildDebugView(c.text.c_str());
         EXPECT_EQ(view.expression_line, c.expression_line) << c.name;
         ASSERT_EQ(view.caret_line.size(), view.expression_line.size()) << c.name;
@@ -44,7 +45,7 @@ TEST(DebugViewTest, ShowsAWindowOfTheInputWithTheCaretUnderTheError) {
 }
 
 TEST(DebugViewTest, CustomErrorsShowTheirOwnText) {
-    reset_engine_state();
+    reset_process_state();
     prepare_evaluation();
     EXPECT_EQ(BuildDebugView("x").description,
               "Error message not given.  Please notify the author.");

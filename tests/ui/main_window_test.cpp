@@ -354,7 +354,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(platform_.progress_dialog(), nullptr);
         QVERIFY(window_->isEnabled());
         QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
-        QCOMPARE(engine.error.code, 2427);
+        QCOMPARE(engine.error.code, error_integ_cancelled);
         QCOMPARE(window_->focusWidget(), expression_combo());
     }
 };

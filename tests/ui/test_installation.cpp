@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "solvers/input_error_status.h"
 #include "storage/expression_history.h"
@@ -18,19 +19,16 @@ TestInstallation::TestInstallation(const char* preferences) {
     locations_.user_root = root / "user";
     locations_.data_folder = root / "data";
     write_bytes(install / installed_program_name, "");
-    write_bytes(
-        locations_.machine_root / "SOFTWARE/Tovr/Numora21/Settings.key",
-        "Path = string \"" + install.string() + "\"\nPref = string \"" + preferences + "\"\n");
+    SettingsKey key;
+    bool created = false;
+    (void)SettingsStore(locations_.machine_root).create_key(settings_key_in_root, key, created);
+    (void)key.write_string("Path", install.string());
+    (void)key.write_string("Pref", preferences);
     load();
 }
 
 void TestInstallation::load() const {
-    reset_engine_state();
-    reset_unit_catalog();
-    reset_preferences();
-    reset_stored_settings();
-    clear_expression_history();
-    reset_input_error_state();
+    reset_process_state();
     reset_main_window_state();
     LoadSettings(locations_);
     BuildUnitCatalog();
@@ -39,7 +37,7 @@ void TestInstallation::load() const {
 std::string TestInstallation::user_preferences() const {
     SettingsKey key;
     std::string pref;
-    if (SettingsStore(locations_.user_root).open_key(settings_key_path, key) ==
+    if (SettingsStore(locations_.user_root).open_key(settings_key_in_root, key) ==
         SettingsResult::ok) {
         (void)key.read_string("Pref", pref);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/process_state.h"
 #include "engine/complex_value.h"
 #include "tests/units/expected_catalog.h"
 #include "units/unit_catalog.h"
@@ -20,10 +21,10 @@ using testing::expected_units;
 class UnitCatalogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_unit_catalog();
+        reset_process_state();
         BuildUnitCatalog();
     }
-    void TearDown() override { reset_unit_catalog(); }
+    void TearDown() override { reset_process_state(); }
 };
 
 double parse(const char* text) {
@@ -161,7 +162,7 @@ TEST_F(UnitCatalogTest, AccessOutsideTheSlotsReadsEmptyAndWritesNothing) {
 }
 
 TEST(AddUnitTest, StoresTheUnitAndReturnsTheNextIndex) {
-    reset_unit_catalog();
+    reset_process_state();
     EXPECT_EQ(AddUnit(0, 33, "first", 2.5), 1);
     EXPECT_EQ(AddUnit(1, 33, "second", 0.5), 2);
     EXPECT_STREQ(unit_name(33, 0), "first");
@@ -176,7 +177,7 @@ TEST(AddUnitTest, StoresTheUnitAndReturnsTheNextIndex) {
     EXPECT_EQ(AddUnit(0, 35, "no such category", 1.0), 0);
     EXPECT_EQ(AddUnit(-1, 0, "no such unit", 1.0), -1);
     EXPECT_STREQ(unit_name(0, 0), "");
-    reset_unit_catalog();
+    reset_process_state();
 }
 
 }  // namespace

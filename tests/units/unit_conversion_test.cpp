@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/process_state.h"
 #include "engine/complex_value.h"
 #include "tests/support/allocation_counter.h"
 #include "units/unit_catalog.h"
@@ -20,10 +21,10 @@ constexpr int rankine = 3;
 class UnitConversionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_unit_catalog();
+        reset_process_state();
         BuildUnitCatalog();
     }
-    void TearDown() override { reset_unit_catalog(); }
+    void TearDown() override { reset_process_state(); }
 };
 
 struct TemperatureCase {
