@@ -63,6 +63,7 @@ void TemplateDialog::set_text(int id, std::string_view text) {
     ProgrammaticChange change(programmatic_changes_);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(value);
+        line->setCursorPosition(0);  // a text too long for its field shows its start
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
         lines->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable()) {
