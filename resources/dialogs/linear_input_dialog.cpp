@@ -25,43 +25,16 @@ struct LinearInputPlan {
     ButtonPlace buttons[5];
 };
 
+// clang-format off
 constexpr LinearInputPlan linear_input_plans[] = {
-    {6,
-     "Solve [A]{x}={b}: 6 Equations & 6 Unknowns",
-     294,
-     125,
-     44,
-     252,
-     {{7, 32}, {40, 32}, {73, 32}, {106, 32}, {139, 45}}},
-    {5,
-     "Solve [A]{x}={b}: 5 Equations & 5 Unknowns",
-     266,
-     113,
-     44,
-     224,
-     {{7, 32}, {40, 32}, {73, 32}, {106, 32}, {139, 45}}},
-    {4,
-     "Solve [A]{x}={b}: 4 Equations & 4 Unknowns",
-     238,
-     101,
-     44,
-     196,
-     {{7, 31}, {39, 31}, {71, 31}, {103, 31}, {135, 45}}},
-    {3,
-     "Solve [A]{x}={b}: 3 Equations & 3 Unknowns",
-     202,
-     88,
-     43,
-     160,
-     {{7, 29}, {37, 29}, {67, 29}, {97, 29}, {127, 45}}},
-    {2,
-     "Solve [A]{x}={b}: 2 Equations & 2 Unknowns",
-     186,
-     76,
-     44,
-     144,
-     {{7, 30}, {38, 30}, {69, 30}, {100, 30}, {131, 45}}},
+    // n  title                                       width height top {b}   Help     Clear All Debug     Solve      Cancel/Done
+    {6, "Solve [A]{x}={b}: 6 Equations & 6 Unknowns", 294, 125, 44, 252, {{7, 32}, {40, 32}, {73, 32}, {106, 32}, {139, 45}}},
+    {5, "Solve [A]{x}={b}: 5 Equations & 5 Unknowns", 266, 113, 44, 224, {{7, 32}, {40, 32}, {73, 32}, {106, 32}, {139, 45}}},
+    {4, "Solve [A]{x}={b}: 4 Equations & 4 Unknowns", 238, 101, 44, 196, {{7, 31}, {39, 31}, {71, 31}, {103, 31}, {135, 45}}},
+    {3, "Solve [A]{x}={b}: 3 Equations & 3 Unknowns", 202,  88, 43, 160, {{7, 29}, {37, 29}, {67, 29}, {97, 29},  {127, 45}}},
+    {2, "Solve [A]{x}={b}: 2 Equations & 2 Unknowns", 186,  76, 44, 144, {{7, 30}, {38, 30}, {69, 30}, {100, 30}, {131, 45}}},
 };
+// clang-format on
 
 constexpr int cell_width = 35;
 constexpr int cell_height = 12;
@@ -72,19 +45,19 @@ constexpr int button_height = 14;
 constexpr int label_width = 17;
 constexpr int label_height = 8;
 
+// The buttons in the order of the plan's places; only the cells are tab stops.
 struct ButtonSpec {
     int id;
-    ControlKind kind;
     const char* text;
     std::uint32_t style;
 };
 
 constexpr ButtonSpec button_specs[] = {
-    {linear_help_button, push_button, "&Help", no_tab_stop},
-    {linear_clear_button, push_button, "Clear &All", no_tab_stop},
-    {linear_debug_button, push_button, "&Debug", no_tab_stop | disabled},
-    {linear_solve_button, push_button, "&Solve", no_tab_stop},
-    {linear_done_button, push_button, "&Cancel/Done", no_tab_stop},
+    {linear_help_button, "&Help", no_tab_stop},
+    {linear_clear_button, "Clear &All", no_tab_stop},
+    {linear_debug_button, "&Debug", no_tab_stop | disabled},
+    {linear_solve_button, "&Solve", no_tab_stop},
+    {linear_done_button, "&Cancel/Done", no_tab_stop},
 };
 
 constexpr std::size_t linear_input_control_count = 6 * 6 + 6 + 2 + 5 + 1 + 3;
@@ -92,6 +65,7 @@ constexpr std::size_t linear_input_control_count = 6 * 6 + 6 + 2 + 5 + 1 + 3;
 constexpr const LinearInputPlan& plan_for(int n) {
     return linear_input_plans[6 - n];
 }
+static_assert(plan_for(6).n == 6 && plan_for(2).n == 2);
 
 // The cells come first, in the order Tab walks them: [A] row by row, then {b} from the top.
 constexpr std::array<ControlTemplate, linear_input_control_count> linear_input_controls(int n) {
@@ -126,7 +100,7 @@ constexpr std::array<ControlTemplate, linear_input_control_count> linear_input_c
     for (int i = 0; i < 5; ++i) {
         const ButtonSpec& button = button_specs[i];
         add({button.id,
-             button.kind,
+             push_button,
              button.text,
              {plan.buttons[i].x, button_top, plan.buttons[i].width, button_height},
              button.style});
@@ -151,15 +125,16 @@ constexpr DialogTemplate linear_input_layout_for() {
             true};
 }
 
+// In the order of the plans, 6 down to 2.
 constexpr DialogTemplate linear_input_layouts[] = {
-    linear_input_layout_for<2>(), linear_input_layout_for<3>(), linear_input_layout_for<4>(),
-    linear_input_layout_for<5>(), linear_input_layout_for<6>(),
+    linear_input_layout_for<6>(), linear_input_layout_for<5>(), linear_input_layout_for<4>(),
+    linear_input_layout_for<3>(), linear_input_layout_for<2>(),
 };
 
 }  // namespace
 
 const DialogTemplate& linear_input_layout(int n) {
-    return linear_input_layouts[n - 2];
+    return linear_input_layouts[6 - n];
 }
 
 }  // namespace numora

@@ -100,6 +100,7 @@ static_assert(nonlinear_controls(2).back().id == radians_button, "every control 
 constexpr const NonlinearPlan& plan_for(int n) {
     return nonlinear_plans[6 - n];
 }
+static_assert(plan_for(6).n == 6 && plan_for(2).n == 2);
 
 template <int N>
 constexpr auto nonlinear_controls_for = nonlinear_controls(N);
@@ -116,15 +117,16 @@ constexpr DialogTemplate nonlinear_layout_for() {
             true};
 }
 
+// In the order of the plans, 6 down to 2.
 constexpr DialogTemplate nonlinear_layouts[] = {
-    nonlinear_layout_for<2>(), nonlinear_layout_for<3>(), nonlinear_layout_for<4>(),
-    nonlinear_layout_for<5>(), nonlinear_layout_for<6>(),
+    nonlinear_layout_for<6>(), nonlinear_layout_for<5>(), nonlinear_layout_for<4>(),
+    nonlinear_layout_for<3>(), nonlinear_layout_for<2>(),
 };
 
 }  // namespace
 
 const DialogTemplate& nonlinear_layout(int n) {
-    return nonlinear_layouts[n - 2];
+    return nonlinear_layouts[6 - n];
 }
 
 }  // namespace numora

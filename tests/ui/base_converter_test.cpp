@@ -9,9 +9,12 @@
 
 #include "engine/answer_format.h"
 #include "resources/dialogs/base_converter_dialog.h"
+#include "resources/dialogs/main_dialog.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/data_saver.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/base_converter_dialog.h"
+#include "ui/windows/main_dialog.h"
 
 namespace numora::testing {
 namespace {
@@ -180,6 +183,23 @@ class BaseConverterTest : public QObject {
         paste(decimal_field, QStringLiteral("-5"));
         press_equals();
         QCOMPARE(shown(hexadecimal_field), QStringLiteral("VALUE >= 0"));
+    }
+
+    void opens_from_the_main_window_which_then_gives_the_expression_the_focus() {
+        TestInstallation installation;
+        DataSaver saver;
+        MainDialog main(saver);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QString title;
+        when_modal_opens([&title](QWidget* modal) {
+            title = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QTest::mouseClick(main.control(base_converter_button), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Binary/Hexidecimal/Octal Converter"));
+        QTRY_COMPARE(main.focusWidget(), main.control(expression_box));
+        main.send_command(exit_button);
     }
 
     void done_and_escape_close_it() {
