@@ -80,6 +80,10 @@ struct DialogTemplate {
     int width = 0;  // client area, dialog units
     int height = 0;
     std::span<const ControlTemplate> controls;
+    // Whether each numbered control shows the string of its number as its tooltip. Only the
+    // windows that list tooltips do: elsewhere a number may have a string meant for another
+    // window's control of that number.
+    bool tooltips = false;
 };
 
 // A function key (1 for F1 ... 12 for F12) that sends a command to its window, whatever

@@ -17,6 +17,7 @@ class DialogControls {
 
     // The text of an edit, an editable combo box's edit, a static text, a group box's
     // caption or a button's caption; a drop-down list's text is that of its selected entry.
+    // The lines of a multi-line edit are separated by CR LF both ways.
     virtual void set_text(int id, std::string_view text) = 0;
     [[nodiscard]] virtual std::string text(int id) const = 0;
 

@@ -9,6 +9,7 @@
 #include "storage/data_files.h"
 #include "storage/expression_history.h"
 #include "ui/main_window_state.h"
+#include "ui/trig_mode_buttons.h"
 #include "units/unit_catalog.h"
 
 namespace numora {
@@ -21,7 +22,7 @@ void MainDialogController::InitMainContents() {
     LoadDataFiles();
     FillUnitLists();
     controls_.set_text(answer_box, "");
-    ShowTrigMode();
+    ShowTrigMode(controls_);
     controls_.set_enabled(debug_button, false);
     main_window_state.variable_list_selection = 0;
     RefreshVariableList();
@@ -49,7 +50,7 @@ void MainDialogController::OnCommand(int id) {
             break;
         case degrees_button:
         case radians_button:
-            engine.trig_mode = id == degrees_button ? TrigMode::degrees : TrigMode::radians;
+            SetTrigModeFrom(id);
             OnCommand(equals_button);
             break;
         case delete_variables_button:
@@ -70,11 +71,13 @@ void MainDialogController::OnCommand(int id) {
             FocusExpression();
             break;
         case systems_button:
-            // The solver windows may have assigned variables and switched the trig mode.
+            // The solver windows may have assigned variables and switched the trig mode, and
+            // their texts and the number of unknowns are to be saved.
             host_.open_system_chooser();
             main_window_state.variable_list_selection = 0;
             RefreshVariableList();
-            ShowTrigMode();
+            ShowTrigMode(controls_);
+            host_.data_changed();
             break;
         case format_button:
             OnFormat();
@@ -153,12 +156,6 @@ void MainDialogController::OnFormat() {
 
 void MainDialogController::FocusExpression() {
     controls_.focus(expression_box);
-}
-
-void MainDialogController::ShowTrigMode() {
-    const bool degrees = engine.trig_mode == TrigMode::degrees;
-    controls_.set_checked(degrees_button, degrees);
-    controls_.set_checked(radians_button, !degrees);
 }
 
 }  // namespace numora

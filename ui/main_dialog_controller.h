@@ -32,7 +32,6 @@ class MainDialogController {
 
   private:
     void FocusExpression();
-    void ShowTrigMode();
     void ShowRealDisplay();
     void ShowComplexDisplay(double imaginary_part);
     void ConvertAnswer();

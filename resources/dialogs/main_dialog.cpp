@@ -52,10 +52,10 @@ constexpr Accelerator main_accelerator_table[] = {
 
 }  // namespace
 
-const DialogTemplate main_dialog_layout{102, main_title, {FontFace::ui, 10},
-                                        262, 195,        main_controls};
-const DialogTemplate main_dialog_small_layout{155, main_title, {FontFace::ui, 8},
-                                              262, 195,        main_controls};
+const DialogTemplate main_dialog_layout{102,           main_title, {FontFace::ui, 10}, 262, 195,
+                                        main_controls, true};
+const DialogTemplate main_dialog_small_layout{
+    155, main_title, {FontFace::ui, 8}, 262, 195, main_controls, true};
 
 const std::span<const Accelerator> main_accelerators{main_accelerator_table};
 

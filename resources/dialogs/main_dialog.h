@@ -3,10 +3,12 @@
 #include <span>
 
 #include "resources/dialog_template.h"
+#include "resources/dialogs/shared_controls.h"
 
 namespace numora {
 
-// Control numbers of the main window; both layouts carry all of them.
+// Control numbers of the main window, with degrees_button, radians_button and format_button;
+// both layouts carry all of them.
 enum MainControl : int {
     expression_box = 1000,  // editable, its list the expression history
     variable_list = 1001,
@@ -15,8 +17,6 @@ enum MainControl : int {
     from_unit_list = 1004,
     to_unit_list = 1005,
     category_list = 1006,
-    degrees_button = 1007,
-    radians_button = 1008,
     base_converter_button = 1010,
     clear_button = 1011,
     equals_button = 1012,
@@ -30,7 +30,6 @@ enum MainControl : int {
     systems_button = 1048,
     delete_variables_button = 1138,
     empty_history_button = 1139,
-    format_button = 1140,
     exit_button = cancel_command,
 };
 

@@ -349,6 +349,7 @@ TEST_F(MainDialogControllerTest, FormatRedrawsOrRestartsInTheOtherLayout) {
 
 TEST_F(MainDialogControllerTest, SystemsRefreshTheVariablesAndTrigButtonsWithoutEvaluating) {
     evaluate("5");
+    const int changes = host.changes;
     host.on_system_chooser = [] {
         engine.trig_mode = TrigMode::radians;
         engine.last_result = ComplexValue{9.0, 0.0};
@@ -358,6 +359,7 @@ TEST_F(MainDialogControllerTest, SystemsRefreshTheVariablesAndTrigButtonsWithout
     EXPECT_EQ(controls.items(variable_list), (Items{"x1=9"}));
     EXPECT_TRUE(controls.is_checked(radians_button));
     EXPECT_EQ(shown(answer_box), "5");
+    EXPECT_EQ(host.changes, changes + 1);  // the systems and the variables are saved soon
 }
 
 TEST_F(MainDialogControllerTest, HelpAboutAndConverterGiveTheFocusBackToTheExpression) {

@@ -5,19 +5,29 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cstring>
 
 #include "engine/answer_format.h"
 #include "platform/progress_window.h"
+#include "resources/dialogs/base_converter_dialog.h"
+#include "resources/dialogs/linear_system_dialogs.h"
 #include "resources/dialogs/main_dialog.h"
 #include "resources/dialogs/message_dialogs.h"
+#include "resources/dialogs/nonlinear_dialog.h"
+#include "solvers/linear_system_cells.h"
+#include "solvers/nonlinear_system_texts.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/data_saver.h"
 #include "ui/toolkit/progress_dialog.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/answer_format_dialog.h"
+#include "ui/windows/base_converter_dialog.h"
 #include "ui/windows/debug_dialog.h"
+#include "ui/windows/linear_input_dialog.h"
 #include "ui/windows/main_dialog.h"
+#include "ui/windows/nonlinear_dialog.h"
 #include "ui/windows/small_dialogs.h"
+#include "ui/windows/system_chooser_dialog.h"
 #include "units/unit_catalog.h"
 
 namespace numora::testing {
@@ -28,6 +38,17 @@ void grab_next_modal(const char* name) {
         save_screenshot(*modal, name);
         modal->close();
     });
+}
+
+void show_and_grab(QWidget& window, const char* name) {
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    save_screenshot(window, name);
+}
+
+void store_text(char* slot, const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    std::memcpy(slot, bytes.constData(), bytes.size() + 1);
 }
 
 void evaluate(MainDialog& window, const char* expression) {
@@ -97,6 +118,66 @@ class ScreenshotsTest : public QObject {
         progress.show();
         QVERIFY(QTest::qWaitForWindowExposed(&progress));
         save_screenshot(progress, "progress-integ");
+        window.send_command(exit_button);
+    }
+
+    void system_windows() {
+        TestInstallation installation;
+        DataSaver saver;
+        MainDialog window(saver);
+        window.show();
+        SystemChooserDialog chooser(&window);
+        show_and_grab(chooser, "system-chooser");
+        chooser.close();
+
+        for (const bool small : {false, true}) {
+            answer_format.small_font = small;
+            BaseConverterDialog converter(&window);
+            converter.set_text(decimal_field, "4294967295");
+            converter.send_command(convert_button);
+            show_and_grab(converter, small ? "base-converter-160" : "base-converter-133");
+        }
+        answer_format.small_font = false;
+
+        // Cells as people write them: numbers, expressions, a long one that scrolls.
+        for (int row = 0; row < 6; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                store_text(linear_system_cells.a[row][column],
+                           row == column ? QStringLiteral("%1.5").arg(row + 4)
+                                         : QStringLiteral("-%1").arg(column + 1));
+            }
+            store_text(linear_system_cells.b[row], QStringLiteral("cos(%1)*100").arg(row * 15));
+        }
+        for (int n = 2; n <= 6; ++n) {
+            LinearInputDialog input(&window, n);
+            show_and_grab(input, QStringLiteral("linear-input-%1").arg(n).toLatin1().constData());
+            if (n == 3) {
+                grab_next_modal("linear-results-real");
+                input.send_command(linear_solve_button);
+                store_text(linear_system_cells.a[0][1], QStringLiteral("2-3i"));
+                input.set_text(a_cell(0, 1), "2-3i");
+                input.send_command(radians_button);
+                grab_next_modal("linear-results-complex");
+                input.send_command(linear_solve_button);
+            }
+        }
+
+        for (int row = 0; row < 6; ++row) {
+            NonlinearSystemRow& stored = nonlinear_system_texts.rows[row];
+            store_text(stored.equation, QStringLiteral("u%1^3 + %2*u%1 - %3")
+                                            .arg(row + 1)
+                                            .arg(row + 2)
+                                            .arg((row + 1) * 10));
+            store_text(stored.unknown_name, QStringLiteral("u%1").arg(row + 1));
+            store_text(stored.guess, QStringLiteral("%1").arg(row + 3));
+        }
+        for (int n = 2; n <= 6; ++n) {
+            NonlinearDialog dialog(&window, n);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            dialog.send_command(nonlinear_solve_button);
+            save_screenshot(dialog, QStringLiteral("nonlinear-%1").arg(n).toLatin1().constData());
+        }
         window.send_command(exit_button);
     }
 

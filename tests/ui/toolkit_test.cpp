@@ -55,7 +55,7 @@ constexpr ControlTemplate test_controls[] = {
     {tab_button, default_button, "Tab", {0, 0, 10, 10}, hidden},
 };
 
-const DialogTemplate test_layout{900, "Toolkit", {FontFace::ui, 10}, 210, 70, test_controls};
+const DialogTemplate test_layout{900, "Toolkit", {FontFace::ui, 10}, 210, 70, test_controls, true};
 
 constexpr Accelerator test_accelerators[] = {{5, apply_button}};
 

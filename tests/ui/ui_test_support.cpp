@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace numora::testing {
 
 QObject* when_modal_opens(std::function<void(QWidget*)> act) {
-    QWidget* before = QApplication::activeModalWidget();
+    // Watched by QPointer: a window opened later may stand at the address of one since deleted.
+    QPointer<QWidget> before = QApplication::activeModalWidget();
     auto* poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, poll, [poll, before, act = std::move(act)] {
         QWidget* modal = QApplication::activeModalWidget();

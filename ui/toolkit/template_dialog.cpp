@@ -106,7 +106,7 @@ void TemplateDialog::build_controls() {
         if (spec.kind != combo_box && spec.kind != drop_down_list) {
             widget->setGeometry(units.rect(spec.rect));
         }
-        if (spec.id != no_control_id) {
+        if (layout_.tooltips && spec.id != no_control_id) {
             const char* tip = string_resource(spec.id);
             if (tip[0] != '\0') {
                 widget->setToolTip(QString::fromUtf8(tip));
@@ -148,6 +148,8 @@ QWidget* TemplateDialog::create_control(const ControlTemplate& spec, const Dialo
             lines->setLineWrapMode(has_style(spec, horizontal_scroll)
                                        ? QPlainTextEdit::NoWrap
                                        : QPlainTextEdit::WidgetWidth);
+            // A tab stop every eight average characters, as in classic edit controls.
+            lines->setTabStopDistance(units.x(32));
             return lines;
         }
         case combo_box:

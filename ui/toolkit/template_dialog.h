@@ -14,7 +14,8 @@ namespace numora {
 class DialogUnits;
 
 // A modal dialog built from a layout: its controls placed in the dialog units of the layout's
-// font, each reached by its number, with the tooltip the string table holds for that number.
+// font, each reached by its number and, where the layout shows tooltips, with the tooltip the
+// string table holds for that number.
 //
 // Keys work as in a classic dialog: Enter presses the focused button or else the default
 // button (also a hidden one), Esc and the close box send cancel_command, and accelerators

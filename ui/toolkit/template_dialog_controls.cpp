@@ -63,8 +63,9 @@ void TemplateDialog::set_text(int id, std::string_view text) {
     ProgrammaticChange change(programmatic_changes_);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(value);
+        line->setCursorPosition(0);  // a text too long for its field shows its start
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-        lines->setPlainText(value);
+        lines->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable()) {
         combo->setEditText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -82,7 +83,7 @@ std::string TemplateDialog::text(int id) const {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         value = line->text();
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-        value = lines->toPlainText();
+        value = lines->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         value = combo->currentText();
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {

@@ -1,7 +1,6 @@
 #include "ui/windows/main_dialog.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "engine/answer_format.h"
 #include "resources/dialogs/main_dialog.h"
@@ -13,20 +12,16 @@
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/wait_cursor.h"
 #include "ui/windows/answer_format_dialog.h"
+#include "ui/windows/base_converter_dialog.h"
 #include "ui/windows/debug_dialog.h"
 #include "ui/windows/small_dialogs.h"
+#include "ui/windows/system_chooser_dialog.h"
 
 namespace numora {
 namespace {
 
 const DialogTemplate& current_main_layout() {
     return answer_format.small_font ? main_dialog_small_layout : main_dialog_layout;
-}
-
-// The windows that the base converter and the equation solvers will be; until then a note.
-void tell_not_available(QWidget* owner, const char* what) {
-    QMessageBox::information(owner, QGuiApplication::applicationDisplayName(),
-                             QString::fromUtf8(what));
 }
 
 }  // namespace
@@ -84,11 +79,13 @@ void MainDialog::open_about() {
 }
 
 void MainDialog::open_base_converter() {
-    tell_not_available(this, "The base converter is not part of this version.");
+    BaseConverterDialog dialog(this);
+    dialog.exec();
 }
 
 void MainDialog::open_system_chooser() {
-    tell_not_available(this, "Solving systems of equations is not part of this version.");
+    SystemChooserDialog dialog(this);
+    dialog.exec();
 }
 
 void MainDialog::open_help_topic(int topic) {

@@ -1,0 +1,18 @@
+#include "ui/windows/base_converter_dialog.h"
+
+#include "engine/answer_format.h"
+#include "resources/dialogs/base_converter_dialog.h"
+
+namespace numora {
+
+BaseConverterDialog::BaseConverterDialog(QWidget* owner)
+    : TemplateDialog(answer_format.small_font ? base_converter_small_layout : base_converter_layout,
+                     owner),
+      controller_(*this) {}
+
+void BaseConverterDialog::on_command(int id) {
+    controller_.OnCommand(id);
+    TemplateDialog::on_command(id);
+}
+
+}  // namespace numora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/base_converter_controller.h"
+#include "ui/toolkit/template_dialog.h"
+
+namespace numora {
+
+// The base converter, in the layout of the small-font option; its behaviour is the
+// BaseConverterController's. Each opening starts with four empty fields.
+class BaseConverterDialog final : public TemplateDialog {
+    Q_OBJECT
+
+  public:
+    explicit BaseConverterDialog(QWidget* owner);
+
+    [[nodiscard]] std::int32_t source_field() const { return controller_.source_field(); }
+
+  protected:
+    void on_command(int id) override;
+    void on_text_changed(int id) override { controller_.OnTextChanged(id); }
+
+  private:
+    BaseConverterController controller_;
+};
+
+}  // namespace numora

@@ -1,0 +1,12 @@
+#include "ui/windows/linear_results_dialog.h"
+
+#include "resources/dialogs/linear_system_dialogs.h"
+
+namespace numora {
+
+LinearResultsDialog::LinearResultsDialog(QWidget* owner, const LinearResultTexts& texts)
+    : SystemWindow(linear_results_layout, owner), controller_(*this, *this) {
+    controller_.Init(texts);
+}
+
+}  // namespace numora
