@@ -292,6 +292,7 @@ void add_panel(const ComplexEstimate& fine, const ComplexEstimate& middle,
                             middle_estimate.re, fine_estimate.re) ||
         part_beyond_doubles(sums, &ComplexSum::im, fine_sum.im.sum, width, coarse_estimate.im,
                             middle_estimate.im, fine_estimate.im)) {
+        // Nothing narrower would tell more; the next panel is wider, as after an exact one.
         state.x += width;
         state.width *= 1.1;
         add_panel(fine_estimate, middle_estimate, state);

@@ -11,17 +11,11 @@
 #include "cli/system_input.h"
 #include "cli/system_table.h"
 #include "engine/answer_evaluation.h"
+#include "fuzz/fuzz_check.h"
 #include "tests/storage/byte_sources.h"
 
 namespace numora {
 namespace {
-
-#define CHECK(condition)      \
-    do {                      \
-        if (!(condition)) {   \
-            __builtin_trap(); \
-        }                     \
-    } while (false)
 
 bool terminated(const char (&text)[cell_text_capacity]) {
     return std::memchr(text, '\0', sizeof text) != nullptr;

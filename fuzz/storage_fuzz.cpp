@@ -17,6 +17,7 @@
 
 #include "engine/answer_format.h"
 #include "engine/user_variables.h"
+#include "fuzz/fuzz_check.h"
 #include "platform/platform.h"
 #include "solvers/linear_system_cells.h"
 #include "solvers/nonlinear_system_texts.h"
@@ -32,13 +33,6 @@
 
 namespace numora {
 namespace {
-
-#define CHECK(condition)      \
-    do {                      \
-        if (!(condition)) {   \
-            __builtin_trap(); \
-        }                     \
-    } while (false)
 
 // Never destroyed, so the exit handler that removes it can still read it.
 const std::filesystem::path& work_folder() {
