@@ -17,7 +17,7 @@ constexpr std::size_t table_byte_limit(int cells_per_row) {
     return max_rows * (cells_per_row * max_cell_length + (cells_per_row - 1) + 2);
 }
 
-// The rows of a table, without their line ends; the empty lines after the last row are none.
+// The rows of a table, without their line ends; empty lines after the last row are no rows.
 // False when there are more rows than a table has.
 bool split_rows(std::string_view text, std::string_view (&rows)[max_rows], int& count) {
     const std::size_t last = text.find_last_not_of("\r\n");
@@ -34,9 +34,6 @@ bool split_rows(std::string_view text, std::string_view (&rows)[max_rows], int& 
         }
         const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
         text.remove_prefix(end + (crlf ? 2 : 1));
-        if (text.empty()) {
-            break;
-        }
     }
     return true;
 }
