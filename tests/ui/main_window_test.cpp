@@ -327,10 +327,26 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(open_help_windows(), 0);
     }
 
-    void cancelling_a_long_integration_re_enables_the_window() {
+    void cancelling_a_long_computation_re_enables_the_window_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("error_code");
+        QTest::newRow("integ") << QStringLiteral("integ(sin(1/(@x+0.0001))*exp(-@x),0,10000)")
+                               << QStringLiteral("Integration Progress/Cancel")
+                               << int{error_integ_cancelled};
+        // No root anywhere: the scan would walk the whole interval.
+        QTest::newRow("root") << QStringLiteral("root(2+sin(1/(@x+0.0001)),0,10000)")
+                              << QStringLiteral("Root Function Progress/Cancel")
+                              << int{error_root_cancelled};
+    }
+
+    void cancelling_a_long_computation_re_enables_the_window() {
+        QFETCH(QString, expression);
+        QFETCH(QString, caption);
+        QFETCH(int, error_code);
         click(radians_button);
         bool owner_disabled = false;
-        QString caption;
+        QString shown_caption;
         QPoint centre_offset;
         auto* poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
@@ -340,21 +356,21 @@ class MainWindowTest : public QObject {
             }
             poll->stop();
             owner_disabled = !window_->isEnabled();
-            caption = progress->windowTitle();
+            shown_caption = progress->windowTitle();
             centre_offset = progress->frameGeometry().center() - window_->frameGeometry().center();
             QTest::mouseClick(progress->control(cancel_command), Qt::LeftButton);
         });
         poll->start(0);
-        enter(QStringLiteral("integ(sin(1/(@x+0.0001))*exp(-@x),0,10000)"));
+        enter(expression);
         delete poll;
 
         QVERIFY(owner_disabled);
-        QCOMPARE(caption, QStringLiteral("Integration Progress/Cancel"));
+        QCOMPARE(shown_caption, caption);
         QVERIFY(std::abs(centre_offset.x()) <= 1 && std::abs(centre_offset.y()) <= 1);
         QCOMPARE(platform_.progress_dialog(), nullptr);
         QVERIFY(window_->isEnabled());
         QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
-        QCOMPARE(engine.error.code, error_integ_cancelled);
+        QCOMPARE(engine.error.code, error_code);
         QCOMPARE(window_->focusWidget(), expression_combo());
     }
 };
