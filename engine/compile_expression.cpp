@@ -3,15 +3,25 @@
 #include "engine/evaluator.h"
 #include "engine/lexer.h"
 #include "engine/program_builder.h"
+#include "engine/run_steps.h"
 #include "engine/step_guard.h"
 
 namespace numora {
 namespace {
 
-// Notes which slots a run must load, before compiling unlinks anything.
-int gather_loads(const TokenList& list, CompiledProgram& program) {
-    program.value_count = 0;
+// Before compiling unlinks anything: copies each value token of the list into its work slot,
+// and gives every token of one iteration variable the work slot of its first token, which a run
+// loads. location[s] becomes the work slot of token s (-1 for the other tokens).
+int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* location) {
     program.variable_count = 0;
+    program.real_values = true;
+    std::int32_t variable_slot[iteration_name_slots];
+    for (std::int32_t& slot : variable_slot) {
+        slot = -1;
+    }
+    for (std::int32_t s = 0; s < token_capacity; ++s) {
+        location[s] = -1;
+    }
     StepGuard guard(list);
     for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
         if (!guard.step()) {
@@ -20,13 +30,65 @@ int gather_loads(const TokenList& list, CompiledProgram& program) {
         const TokenType type = list.type[s];
         if (type >= token_iteration_variable &&
             type < token_iteration_variable + iteration_name_slots) {
-            program.variable_slots[program.variable_count] = s;
-            program.variable_entries[program.variable_count++] = type - token_iteration_variable;
+            const std::int32_t entry = type - token_iteration_variable;
+            if (variable_slot[entry] < 0) {
+                variable_slot[entry] = s;
+                program.variable_slots[program.variable_count] = s;
+                program.variable_entries[program.variable_count++] = entry;
+            }
+            location[s] = variable_slot[entry];
         } else if (is_operand(type)) {
-            program.value_slots[program.value_count++] = s;
+            program.work[s] = {list.value_re[s], list.value_im[s]};
+            program.real_work[s] = list.value_re[s];
+            program.real_values = program.real_values && list.value_im[s] == 0.0;
+            location[s] = s;
         }
     }
     return 1;
+}
+
+// Gives each instruction a result slot of its own and turns its operands into work slots: an
+// operand is the value a token held when compiled, or the result of the instruction that last
+// wrote into the token's slot. Returns the work slot of the expression's value, or -1 (2109)
+// when an operand is no value at all, which compiling never leaves behind.
+std::int32_t assign_work_slots(const TokenList& list, CompiledProgram& program,
+                               std::int32_t* location) {
+    // The imaginary part of each work slot in a real run.
+    double real_run_im[work_capacity];
+    for (std::int32_t s = 0; s < token_capacity; ++s) {
+        real_run_im[s] = program.work[s].im;
+    }
+    for (std::int32_t k = 0; k < program.variable_count; ++k) {
+        real_run_im[program.variable_slots[k]] = 0.0;
+    }
+    for (std::int32_t g = 0; g < program.count; ++g) {
+        std::int32_t* const operands = program.operands[g];
+        const std::int32_t target = operands[0];
+        std::int32_t n = 0;
+        for (; n < max_operands && operands[n] >= 0; ++n) {
+            operands[n] = location[operands[n]];
+            if (operands[n] < 0) {
+                raise_error(error_invalid_function, program.position[g]);
+                return -1;
+            }
+        }
+        program.operand_count[g] = n;
+        const std::int32_t out = token_capacity + g;
+        location[target] = out;
+        const RunStep step = {run_kind(program.code[g]), operands[0],
+                              n > 1 ? operands[1] : operands[0]};
+        program.steps[g] = step;
+        real_run_im[out] = run_steps::shortcut_imaginary_part(step.kind, real_run_im[step.left],
+                                                              real_run_im[step.right]);
+    }
+    const std::int32_t result =
+        program.count > 0 ? token_capacity + program.count - 1 : location[list.first];
+    if (result < 0) {
+        raise_error(error_invalid_function, list.position[list.first]);
+        return -1;
+    }
+    program.real_result_im = real_run_im[result];
+    return result;
 }
 
 // Finds the innermost pair: the first ')' and the last '(' before it (-1 when none).
@@ -138,7 +200,8 @@ int compile_expression(TokenList& list, CompiledProgram& program) {
         raise_error(error_invalid_syntax, -1);
         return 0;
     }
-    if (!gather_loads(list, program) || !compile_parentheses(list, program)) {
+    std::int32_t location[token_capacity];
+    if (!gather_loads(list, program, location) || !compile_parentheses(list, program)) {
         return 0;
     }
     if (list.first != list.last && !Simplify(list, list.first, list.last, program)) {
@@ -154,17 +217,8 @@ int compile_expression(TokenList& list, CompiledProgram& program) {
         raise_error(error_invalid_syntax, list.position[list.first]);
         return 0;
     }
-    for (int g = 0; g < program.count; ++g) {
-        int n = 0;
-        while (n < max_operands && program.operands[g][n] >= 0) {
-            ++n;
-        }
-        program.operand_count[g] = n;
-        program.steps[g] = {run_kind(program.code[g]), program.operands[g][0],
-                            program.operands[g][1]};
-    }
-    program.result_slot = program.count > 0 ? program.operands[program.count - 1][0] : list.first;
-    return 1;
+    program.result_slot = assign_work_slots(list, program, location);
+    return program.result_slot >= 0 ? 1 : 0;
 }
 
 }  // namespace numora

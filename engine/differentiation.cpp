@@ -11,24 +11,29 @@ namespace {
 constexpr int pass_limit = 1000;
 constexpr int step_count = 5;  // h, 2h, 4h, 8h, 16h
 
-// The five-point central differences D(h), D(2h), D(4h), D(8h) around x.
+// The five-point central differences D(h), D(2h), D(4h), D(8h) around x. f runs at the ten
+// points at once, in the order x + h, x - h, x + 2h, x - 2h, ...
 [[nodiscard]] int central_differences(const Integrand& f, double x, double h,
                                       ComplexValue (&differences)[step_count - 1]) {
-    ComplexValue plus[step_count];
-    ComplexValue minus[step_count];
+    ComplexValue points[2 * step_count];
     double step = h;
     for (int k = 0; k < step_count; ++k, step *= 2.0) {
-        if (!f.evaluate(x + step, plus[k]) || !f.evaluate(x - step, minus[k])) {
-            return 0;
-        }
+        points[2 * k] = {x + step, 0.0};
+        points[2 * k + 1] = {x - step, 0.0};
     }
+    ComplexValue values[2 * step_count];
+    if (!f.evaluate(points, 2 * step_count, values)) {
+        return 0;
+    }
+    const auto plus = [&values](int k) { return values[2 * k]; };
+    const auto minus = [&values](int k) { return values[2 * k + 1]; };
     step = h;
     for (int k = 0; k < step_count - 1; ++k, step *= 2.0) {
         const double divisor = 12.0 * step;
         differences[k].re =
-            (8.0 * (plus[k].re - minus[k].re) - (plus[k + 1].re - minus[k + 1].re)) / divisor;
+            (8.0 * (plus(k).re - minus(k).re) - (plus(k + 1).re - minus(k + 1).re)) / divisor;
         differences[k].im =
-            (8.0 * (plus[k].im - minus[k].im) - (plus[k + 1].im - minus[k + 1].im)) / divisor;
+            (8.0 * (plus(k).im - minus(k).im) - (plus(k + 1).im - minus(k + 1).im)) / divisor;
     }
     return 1;
 }

@@ -107,7 +107,7 @@ int evaluate_tokens(double& re, double& im) {
     if (!compile_expression(list, statement_program)) {
         return 0;
     }
-    return run_program(list, statement_program, re, im);
+    return run_program(statement_program, re, im);
 }
 
 }  // namespace numora

@@ -19,37 +19,47 @@ inline constexpr std::int32_t run_kind_count = 39;
     return code >= token_cos && code <= token_ln ? code - (token_cos - 11) : 0;
 }
 
-// Instruction g as the runner reads it, decoded when compiling: its run_kind and the slots of
-// its first two operands (right is -1 for one operand).
+// Where a run keeps its values: the list's slots, in which the values and iteration variables
+// stay where compiling put them, then the result of each instruction g in slot token_capacity + g.
+inline constexpr int work_capacity = token_capacity + instruction_capacity;
+
+// Instruction g as the runners read it, decoded when compiling: its run_kind and the work slots
+// of its first two operands (right repeats left for one operand).
 struct RunStep {
     std::int32_t kind;
     std::int32_t left;
     std::int32_t right;
 };
 
-// Instructions compiled from one TokenList; operands are slots of that list. Each instruction
-// reads the work values of its operands and writes its result into the work slot of its first
-// operand. Valid as long as its TokenList is not changed; run it as often as needed.
+// Instructions compiled from one TokenList. Each instruction writes its result into a work slot
+// of its own, so the values of the list are copied into the work area once, when compiling, and
+// a run loads nothing but the iteration variables. Run it as often as needed.
+//
+// While every value has a zero imaginary part and every instruction takes its shortcut for real
+// operands, a run needs only the real parts (real_work); the imaginary zeros that +, - and
+// negation leave are then known when compiling (real_result_im).
 struct CompiledProgram {
     std::int32_t code[instruction_capacity];  // op_add..op_negate or token_cos..token_ln
-    std::int32_t operands[instruction_capacity][max_operands];  // -1 after the last
+    // The operands' slots of the list while compiling, their work slots afterwards; -1 after
+    // the last.
+    std::int32_t operands[instruction_capacity][max_operands];
     // Of the operator or function token; position[0] is where errors about the expression as
     // a whole point (meaningless when count is 0).
     std::int32_t position[instruction_capacity];
-    double work_re[token_capacity];
-    double work_im[token_capacity];
+    ComplexValue work[work_capacity];
+    double real_work[work_capacity];
     std::int32_t count;
+    bool real_values;       // every value token has a zero imaginary part
+    double real_result_im;  // the result's imaginary part in a real run, variables at +0i
 
-    // Gathered while compiling, so that a run loads only the slots it reads: value tokens
-    // from the list, iteration variables from iteration_values.
-    std::int32_t value_slots[token_capacity];
-    std::int32_t value_count;
-    std::int32_t variable_slots[token_capacity];
-    std::int32_t variable_entries[token_capacity];  // entry of iteration_values
+    // The iteration variables a run loads from iteration_values: each one's work slot (one for
+    // all its tokens) and entry.
+    std::int32_t variable_slots[iteration_name_slots];
+    std::int32_t variable_entries[iteration_name_slots];
     std::int32_t variable_count;
     std::int32_t operand_count[instruction_capacity];  // operands of instruction g
     std::int32_t result_slot;                          // work slot of the expression's value
-    RunStep steps[instruction_capacity];               // what the runner reads of instruction g
+    RunStep steps[instruction_capacity];               // what the runners read of instruction g
 };
 
 // Evaluates main_tokens: hands every iteration-function call to evaluate_iteration_function,
@@ -63,12 +73,19 @@ struct CompiledProgram {
 // 2202. Iteration variables (400..419) are accepted wherever a value is.
 [[nodiscard]] int compile_expression(TokenList& list, CompiledProgram& program);
 
-// Runs a compiled program over the list's token values, with iteration variables 400..409
-// taken from iteration_values. Does not change the list, so it can be called again and again;
-// allocates nothing. Returns 1 with the value, or 0 with EngineError set at the failing
-// instruction's position (2109 for an unknown code).
-[[nodiscard]] int run_program(const TokenList& list, CompiledProgram& program, double& re,
-                              double& im);
+// Runs a compiled program, with iteration variables 400..409 taken from iteration_values; the
+// list's values are the ones it held when compiled. Can be called again and again; allocates
+// nothing. Returns 1 with the value, or 0 with EngineError set at the failing instruction's
+// position (2109 for an unknown code).
+[[nodiscard]] int run_program(CompiledProgram& program, double& re, double& im);
+
+// Runs a compiled program at `count` points, iteration variable `entry` taking each of them in
+// turn and the others their values in iteration_values: each instruction runs over many points
+// at once, with the same operations, so values[k] holds bit for bit what run_program gives at
+// points[k]. Returns 1 with all values; or 0 with the EngineError that running the points one
+// after the other leaves, at the first point that fails (values before it are filled).
+[[nodiscard]] int run_program_batch(CompiledProgram& program, int entry, const ComplexValue* points,
+                                    int count, ComplexValue* values);
 
 // The steps of compile_expression, for its tests.
 

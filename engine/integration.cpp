@@ -86,14 +86,25 @@ struct PanelSums {
     }
 };
 
+// A panel's points and f's values there; the points are independent, so f runs over all of them
+// at once.
+struct PanelPoints {
+    ComplexValue points[panel_steps + 1];
+    ComplexValue values[panel_steps + 1];
+};
+
 [[nodiscard]] int sum_panel(const Integrand& f, double start, double width, PanelSums& sums) {
+    static PanelPoints panel;
     const double h = width / panel_steps;
+    for (int i = 0; i <= panel_steps; ++i) {
+        panel.points[i] = {start + i * h, 0.0};
+    }
+    if (!f.evaluate(panel.points, panel_steps + 1, panel.values)) {
+        return 0;
+    }
     sums = PanelSums{};
     for (int i = 0; i <= panel_steps; ++i) {
-        ComplexValue value;
-        if (!f.evaluate(start + i * h, value)) {
-            return 0;
-        }
+        const ComplexValue value = panel.values[i];
         sums.largest = std::fmax(sums.largest, std::fabs(h * value.re) + std::fabs(h * value.im));
         sums.classes[point_class(i)].add(value);
     }
@@ -206,7 +217,7 @@ bool sums_overflowed(const PanelSums& sums) {
 class PanelIntegrand {
   public:
     explicit PanelIntegrand(const Integrand& f)
-        : f_(f), scaled_{run_scaled, this, f.position}, current_(&f) {}
+        : f_(f), scaled_{run_scaled, this, f.position, run_scaled_batch}, current_(&f) {}
     PanelIntegrand(const PanelIntegrand&) = delete;  // scaled_ points at this object
     PanelIntegrand& operator=(const PanelIntegrand&) = delete;
 
@@ -236,6 +247,17 @@ class PanelIntegrand {
             return 0;
         }
         value = {value.re / unit, value.im / unit};
+        return 1;
+    }
+
+    static int run_scaled_batch(void* context, const ComplexValue* points, int count,
+                                ComplexValue* values) {
+        if (!static_cast<const PanelIntegrand*>(context)->f_.evaluate(points, count, values)) {
+            return 0;
+        }
+        for (int k = 0; k < count; ++k) {
+            values[k] = {values[k].re / unit, values[k].im / unit};
+        }
         return 1;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/evaluator.h"
 #include "engine/integrand.h"
 #include "engine/integration.h"
+#include "engine/program_integrand.h"
 #include "engine/root_finding.h"
 
 namespace numora {
@@ -26,11 +27,6 @@ struct ArgumentTable {
 // last, so that its compiled form stays for the numeric routine to run.
 TokenList iteration_tokens;
 CompiledProgram iteration_program;
-
-[[nodiscard]] int run_integrand(void*, ComplexValue point, ComplexValue& value) {
-    iteration_values[0] = point;
-    return run_program(iteration_tokens, iteration_program, value.re, value.im);
-}
 
 [[nodiscard]] int fail_at(std::int32_t code, std::int32_t position) {
     raise_error(code, position);
@@ -95,7 +91,7 @@ CompiledProgram iteration_program;
         }
         ComplexValue& value = table.values[j];
         if (!compile_range(first, last, call_position) ||
-            !run_program(iteration_tokens, iteration_program, value.re, value.im)) {
+            !run_program(iteration_program, value.re, value.im)) {
             return 0;
         }
     }
@@ -216,7 +212,7 @@ int evaluate_iteration_function(std::int32_t name, std::int32_t close) {
     }
     const std::int32_t integrand_position =
         iteration_program.count > 0 ? iteration_program.position[0] : call_position;
-    const Integrand f{run_integrand, nullptr, integrand_position};
+    const Integrand f = program_integrand(iteration_program, integrand_position);
     ComplexValue result;
     if (!compute(main_tokens.type[name], table, has_variable == 1, call_position, f, result)) {
         return 0;

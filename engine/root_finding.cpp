@@ -38,11 +38,8 @@ void place_panel(double x, double width, Panel& panel) {
     panel.points[5] = panel.points[2] + 0.533 * (panel.points[3] - panel.points[2]);
 }
 
-[[nodiscard]] Sample sample_at(const Integrand& f, double point, double& value) {
-    ComplexValue result;
-    if (!f.evaluate(point, result)) {
-        return Sample::failed;
-    }
+// What f's value at a sample means for the scan.
+[[nodiscard]] Sample judge_sample(const Integrand& f, ComplexValue result, double& value) {
     if (result.im != 0.0) {
         raise_error(error_root_complex_value, f.position);
         return Sample::failed;
@@ -62,10 +59,25 @@ void place_panel(double x, double width, Panel& panel) {
     return Sample::value;
 }
 
-// Samples the panel in order; stops at the first root or failure.
+// Samples the panel in order; stops at the first root or failure. f runs at the six points at
+// once, unless a run fails: that run might lie beyond a root or a value that ends the scan, so
+// the samples are then taken one at a time, as far as they go.
 [[nodiscard]] Sample sample_panel(const Integrand& f, Panel& panel, double& root) {
+    ComplexValue points[sample_count];
     for (int k = 0; k < sample_count; ++k) {
-        const Sample outcome = sample_at(f, panel.points[k], panel.values[k]);
+        points[k] = {panel.points[k], 0.0};
+    }
+    ComplexValue results[sample_count];
+    const EngineError before = engine.error;
+    const bool all_run = f.evaluate(points, sample_count, results) == 1;
+    if (!all_run) {
+        engine.error = before;
+    }
+    for (int k = 0; k < sample_count; ++k) {
+        if (!all_run && !f.evaluate(points[k], results[k])) {
+            return Sample::failed;
+        }
+        const Sample outcome = judge_sample(f, results[k], panel.values[k]);
         if (outcome == Sample::root) {
             root = panel.points[k];
         }

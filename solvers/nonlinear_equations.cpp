@@ -55,7 +55,7 @@ NonlinearStatus compile_equation(int row, const char* text) {
 
 int run_equation(int row, ComplexValue& value) {
     CompiledEquation& equation = equations[row];
-    return run_program(equation.tokens, equation.program, value.re, value.im);
+    return run_program(equation.program, value.re, value.im);
 }
 
 }  // namespace numora

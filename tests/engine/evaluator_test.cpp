@@ -161,14 +161,14 @@ TEST_F(CompiledListTest, RunsAgainAndAgainWithNewVariableValues) {
     iteration_values[0] = {2.0, 0.0};
     iteration_values[1] = {5.0, 0.0};
     double re1 = 0, im1 = 0, re2 = 0, im2 = 0;
-    ASSERT_EQ(run_program(list_, program_, re1, im1), 1);
-    ASSERT_EQ(run_program(list_, program_, re2, im2), 1);
+    ASSERT_EQ(run_program(program_, re1, im1), 1);
+    ASSERT_EQ(run_program(program_, re2, im2), 1);
     EXPECT_EQ(re1, 3.5 * 3.0 / 3.0 - 4.0);
     EXPECT_EQ(std::memcmp(&re1, &re2, sizeof re1), 0);
     EXPECT_EQ(std::memcmp(&im1, &im2, sizeof im1), 0);
 
     iteration_values[0] = {0.5, 0.0};
-    ASSERT_EQ(run_program(list_, program_, re1, im1), 1);
+    ASSERT_EQ(run_program(program_, re1, im1), 1);
     EXPECT_DOUBLE_EQ(re1, 2.0 * 3.0 / 3.0 - 0.25);
 }
 
@@ -178,13 +178,13 @@ TEST_F(CompiledListTest, SingleTokenAndErrorsAtOwnPositions) {
     EXPECT_EQ(program_.count, 0);
     iteration_values[0] = {1.25, -2.0};
     double re = 0, im = 0;
-    ASSERT_EQ(run_program(list_, program_, re, im), 1);
+    ASSERT_EQ(run_program(program_, re, im), 1);
     EXPECT_EQ(re, 1.25);
     EXPECT_EQ(im, -2.0);
 
     ASSERT_EQ(lex("1/(@x-@x)"), 1);
     ASSERT_EQ(compile_expression(list_, program_), 1);
-    EXPECT_EQ(run_program(list_, program_, re, im), 0);
+    EXPECT_EQ(run_program(program_, re, im), 0);
     EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 101);
 
@@ -289,7 +289,7 @@ TEST_F(CompiledListTest, UnknownInstructionFailsWithInvalidFunction) {
     program_.code[0] = 300;
     program_.steps[0].kind = run_kind(300);
     double re = 0, im = 0;
-    EXPECT_EQ(run_program(list_, program_, re, im), 0);
+    EXPECT_EQ(run_program(program_, re, im), 0);
     EXPECT_EQ(engine.error.code, error_invalid_function);
     EXPECT_EQ(engine.error.position, 101);
 }

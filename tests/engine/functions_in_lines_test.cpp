@@ -67,7 +67,7 @@ TEST_F(FunctionsInLinesTest, FunctionsOfIterationVariablesRunRepeatedly) {
         SCOPED_TRACE(x);
         iteration_values[0] = {x, 0.0};
         double re = 0, im = 0;
-        ASSERT_EQ(run_program(list, program, re, im), 1);
+        ASSERT_EQ(run_program(program, re, im), 1);
         EXPECT_DOUBLE_EQ(re, std::atan2(std::sin(x) + 0.5, std::cos(x) + 1.5));
         EXPECT_EQ(im, 0.0);
     }

@@ -95,7 +95,7 @@ TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
                             double got_re = 0.0;
                             double got_im = 0.0;
                             engine.error.code = -1;
-                            const int got = run_program(list, program, got_re, got_im);
+                            const int got = run_program(program, got_re, got_im);
                             ASSERT_EQ(got, want)
                                 << row.text << " " << a << "," << b << " " << c << "," << d;
                             ASSERT_EQ(engine.error.code, want_code) << row.text;
