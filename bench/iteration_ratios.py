@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Ratios of one run of our compiled integrand to muparser and to native double code.
+"""Ratios of one run of our compiled integrand to muparser and to native double code, and of
+the numeric routines of integ, slope, root and rootc over our integrand to the same routines over
+the formula written in C++.
 
 usage: iteration_bench --benchmark_format=json | bench/iteration_ratios.py
 """
@@ -24,6 +26,14 @@ for formula in formulas:
           f"{t['native_complex']:9.2f} {ratio:10.2f} {t['ours'] / t['native_double']:8.2f}")
 print(f"geometric mean of ours/muparser: "
       f"{math.exp(sum(map(math.log, ratios)) / len(ratios)):.2f}")
+schemes = sorted(name[: -len("/ours")] for name in times
+                 if name.startswith("scheme/") and name.endswith("/ours"))
+if schemes:
+    print(f"\n{'routine/formula':<26} {'ours us':>9} {'native us':>10} {'/native':>8}")
+    for scheme in schemes:
+        ours, native = times[scheme + "/ours"], times[scheme + "/native"]
+        print(f"{scheme[len('scheme/'):]:<26} {ours / 1000:9.1f} {native / 1000:10.1f} "
+              f"{ours / native:8.2f}")
 for name, t in times.items():
     if name.startswith("call/"):
         print(f"{name:<12} {t / 1000:10.1f} us")

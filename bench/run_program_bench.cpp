@@ -32,7 +32,7 @@ void run(benchmark::State& state, const char* text) {
         numora::iteration_values[0] = {x, 0.0};
         double re = 0.0;
         double im = 0.0;
-        benchmark::DoNotOptimize(numora::run_program(list, program, re, im));
+        benchmark::DoNotOptimize(numora::run_program(program, re, im));
         benchmark::DoNotOptimize(re);
         x += 1e-9;
     }
