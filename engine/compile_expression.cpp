@@ -50,7 +50,8 @@ int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* 
 // Gives each instruction a result slot of its own and turns its operands into work slots: an
 // operand is the value a token held when compiled, or the result of the instruction that last
 // wrote into the token's slot. Returns the work slot of the expression's value, or -1 (2109)
-// when an operand is no value at all, which compiling never leaves behind.
+// for an instruction without operands or an operand that is no value at all, which compiling
+// never leaves behind.
 std::int32_t assign_work_slots(const TokenList& list, CompiledProgram& program,
                                std::int32_t* location) {
     // The imaginary part of each work slot in a real run.
@@ -71,6 +72,10 @@ std::int32_t assign_work_slots(const TokenList& list, CompiledProgram& program,
                 raise_error(error_invalid_function, program.position[g]);
                 return -1;
             }
+        }
+        if (n == 0) {
+            raise_error(error_invalid_function, program.position[g]);
+            return -1;
         }
         program.operand_count[g] = n;
         const std::int32_t out = token_capacity + g;
