@@ -11,7 +11,8 @@ namespace {
 
 // Before compiling unlinks anything: copies each value token of the list into its work slot,
 // and gives every token of one iteration variable the work slot of its first token, which a run
-// loads. location[s] becomes the work slot of token s (-1 for the other tokens).
+// loads. location[s] becomes the work slot of token s of the list (-1 for the other tokens);
+// compiling reads no other slots.
 int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* location) {
     program.variable_count = 0;
     program.real_values = true;
@@ -19,14 +20,12 @@ int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* 
     for (std::int32_t& slot : variable_slot) {
         slot = -1;
     }
-    for (std::int32_t s = 0; s < token_capacity; ++s) {
-        location[s] = -1;
-    }
     StepGuard guard(list);
     for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
         if (!guard.step()) {
             return 0;
         }
+        location[s] = -1;
         const TokenType type = list.type[s];
         if (type >= token_iteration_variable &&
             type < token_iteration_variable + iteration_name_slots) {
@@ -35,6 +34,7 @@ int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* 
                 variable_slot[entry] = s;
                 program.variable_slots[program.variable_count] = s;
                 program.variable_entries[program.variable_count++] = entry;
+                program.work[s] = {0.0, 0.0};  // until a run loads it: +0i, as a real run takes it
             }
             location[s] = variable_slot[entry];
         } else if (is_operand(type)) {
@@ -54,14 +54,12 @@ int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* 
 // never leaves behind.
 std::int32_t assign_work_slots(const TokenList& list, CompiledProgram& program,
                                std::int32_t* location) {
-    // The imaginary part of each work slot in a real run.
-    double real_run_im[work_capacity];
-    for (std::int32_t s = 0; s < token_capacity; ++s) {
-        real_run_im[s] = program.work[s].im;
-    }
-    for (std::int32_t k = 0; k < program.variable_count; ++k) {
-        real_run_im[program.variable_slots[k]] = 0.0;
-    }
+    // The imaginary part of each work slot in a real run: the values' own, +0 for the variables,
+    // and what the instructions leave.
+    double result_im[instruction_capacity];
+    const auto real_run_im = [&program, &result_im](std::int32_t slot) {
+        return slot >= token_capacity ? result_im[slot - token_capacity] : program.work[slot].im;
+    };
     for (std::int32_t g = 0; g < program.count; ++g) {
         std::int32_t* const operands = program.operands[g];
         const std::int32_t target = operands[0];
@@ -83,8 +81,8 @@ std::int32_t assign_work_slots(const TokenList& list, CompiledProgram& program,
         const RunStep step = {run_kind(program.code[g]), operands[0],
                               n > 1 ? operands[1] : operands[0]};
         program.steps[g] = step;
-        real_run_im[out] = run_steps::shortcut_imaginary_part(step.kind, real_run_im[step.left],
-                                                              real_run_im[step.right]);
+        result_im[g] = run_steps::shortcut_imaginary_part(step.kind, real_run_im(step.left),
+                                                          real_run_im(step.right));
     }
     const std::int32_t result =
         program.count > 0 ? token_capacity + program.count - 1 : location[list.first];
@@ -92,7 +90,7 @@ std::int32_t assign_work_slots(const TokenList& list, CompiledProgram& program,
         raise_error(error_invalid_function, list.position[list.first]);
         return -1;
     }
-    program.real_result_im = real_run_im[result];
+    program.real_result_im = real_run_im(result);
     return result;
 }
 
