@@ -15,8 +15,9 @@ medians = {b["run_name"]: b["cpu_time"] for b in runs if b.get("aggregate_name")
 times = medians or {b["name"]: b["cpu_time"] for b in runs}
 formulas = sorted({name.split("/")[1] for name in times if name.startswith("run/")})
 ratios = []
-print(f"{'formula':<12} {'ours ns':>9} {'muparser':>9} {'double':>9} {'complex':>9} "
-      f"{'/muparser':>10} {'/double':>8}")
+if formulas:
+    print(f"{'formula':<12} {'ours ns':>9} {'muparser':>9} {'double':>9} {'complex':>9} "
+          f"{'/muparser':>10} {'/double':>8}")
 for formula in formulas:
     t = {kind: times[f"run/{formula}/{kind}"]
          for kind in ("ours", "muparser", "native_double", "native_complex")}
@@ -24,8 +25,9 @@ for formula in formulas:
     ratios.append(ratio)
     print(f"{formula:<12} {t['ours']:9.2f} {t['muparser']:9.2f} {t['native_double']:9.2f} "
           f"{t['native_complex']:9.2f} {ratio:10.2f} {t['ours'] / t['native_double']:8.2f}")
-print(f"geometric mean of ours/muparser: "
-      f"{math.exp(sum(map(math.log, ratios)) / len(ratios)):.2f}")
+if ratios:
+    print(f"geometric mean of ours/muparser: "
+          f"{math.exp(sum(map(math.log, ratios)) / len(ratios)):.2f}")
 schemes = sorted(name[: -len("/ours")] for name in times
                  if name.startswith("scheme/") and name.endswith("/ours"))
 if schemes:
