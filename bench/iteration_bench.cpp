@@ -111,12 +111,21 @@ bool compile(const char* text, CompiledFormula& compiled) {
            numora::compile_expression(compiled.list, compiled.program) == 1;
 }
 
-void ours(benchmark::State& state, const Formula* formula) {
+// The formula compiled in radians, or nullptr with the benchmark skipped.
+CompiledFormula* compiled_for(benchmark::State& state, const Formula* formula) {
     numora::reset_engine_state();
     numora::engine.trig_mode = numora::TrigMode::radians;
     static CompiledFormula compiled;
     if (!compile(formula->ours, compiled)) {
         state.SkipWithError("does not compile");
+        return nullptr;
+    }
+    return &compiled;
+}
+
+void ours(benchmark::State& state, const Formula* formula) {
+    CompiledFormula* const compiled = compiled_for(state, formula);
+    if (compiled == nullptr) {
         return;
     }
     double x = point;
@@ -125,7 +134,7 @@ void ours(benchmark::State& state, const Formula* formula) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(x);
         numora::iteration_values[0] = {x, 0.0};
-        benchmark::DoNotOptimize(numora::run_program(compiled.program, re, im));
+        benchmark::DoNotOptimize(numora::run_program(compiled->program, re, im));
         benchmark::DoNotOptimize(re);
     }
 }
@@ -203,16 +212,13 @@ int run_routine(Routine routine, const numora::Integrand& f, const Formula& form
 
 // One routine over the compiled formula (native == false) or the formula in C++.
 void scheme(benchmark::State& state, const Formula* formula, Routine routine, bool native) {
-    numora::reset_engine_state();
-    numora::engine.trig_mode = numora::TrigMode::radians;
-    static CompiledFormula compiled;
-    if (!compile(formula->ours, compiled)) {
-        state.SkipWithError("does not compile");
+    CompiledFormula* const compiled = compiled_for(state, formula);
+    if (compiled == nullptr) {
         return;
     }
     const numora::Integrand f = native
                                     ? numora::Integrand{native_at, const_cast<Formula*>(formula), 0}
-                                    : numora::program_integrand(compiled.program, 0);
+                                    : numora::program_integrand(compiled->program, 0);
     for (auto _ : state) {
         numora::ComplexValue result;
         if (!run_routine(routine, f, *formula, result)) {

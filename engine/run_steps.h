@@ -42,8 +42,7 @@ template <std::size_t row = 0>
 
 [[nodiscard, gnu::always_inline]] inline bool is_normal(double x) {
     const double size = std::fabs(x);
-    return size >= std::numeric_limits<double>::min() &&
-           size <= std::numeric_limits<double>::max();
+    return size >= std::numeric_limits<double>::min() && size <= std::numeric_limits<double>::max();
 }
 
 // What instruction kind `kind` gives for real operands a and b (b repeats a for one operand),
@@ -141,17 +140,11 @@ template <std::size_t row = 0>
 
 // The imaginary part take_shortcut gives when it succeeds on operands whose imaginary parts are
 // the zeros a and b: their sum, difference or negation, else +0.
-[[nodiscard]] constexpr double shortcut_imaginary_part(std::int32_t kind, double a, double b) {
-    switch (kind) {
-        case run_kind(op_add):
-            return a + b;
-        case run_kind(op_subtract):
-            return a - b;
-        case run_kind(op_negate):
-            return -a;
-        default:
-            return 0.0;
-    }
+[[nodiscard]] inline double shortcut_imaginary_part(std::int32_t kind, double a, double b) {
+    const bool sum_or_difference =
+        kind == run_kind(op_add) || kind == run_kind(op_subtract) || kind == run_kind(op_negate);
+    bool taken = false;
+    return sum_or_difference ? real_shortcut(kind, a, b, taken) : 0.0;
 }
 
 // Whether an imaginary part is +0 to the bit, as a run over real parts alone assumes of the
