@@ -1,11 +1,13 @@
-// The runner takes shortcuts for real operands; they must give bit for bit what
-// apply_operation gives, signed zeros, infinities, NaNs and errors included.
+// The runners take shortcuts for real operands; they must give bit for bit what
+// apply_operation gives, signed zeros, infinities, NaNs and errors included, one point at a time
+// and many points at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/process_state.h"
 #include "engine/engine_state.h"
@@ -61,20 +63,21 @@ class RunProgramShortcuts : public ::testing::Test {
     CompiledProgram program;
 };
 
+const Case cases[] = {
+    {"a*b", op_multiply, 2},      {"a/b", op_divide, 2},      {"a^b", op_power, 2},
+    {"a+b", op_add, 2},           {"a-b", op_subtract, 2},    {"-a", op_negate, 1},
+    {"pow(a,b)", token_pow, 2},   {"sin(a)", token_sin, 1},   {"sqrt(a)", token_sqrt, 1},
+    {"abs(a)", token_abs, 1},     {"ln(a)", token_ln, 1},     {"atan2(a,b)", token_atan2, 2},
+    {"cos(a)", token_cos, 1},     {"tan(a)", token_tan, 1},   {"acos(a)", token_acos, 1},
+    {"asin(a)", token_asin, 1},   {"atan(a)", token_atan, 1}, {"log(a)", token_log, 1},
+    {"log10(a)", token_log10, 1}, {"exp(a)", token_exp, 1},   {"cosh(a)", token_cosh, 1},
+    {"sinh(a)", token_sinh, 1},   {"tanh(a)", token_tanh, 1}, {"fact(a)", token_fact, 1},
+    {"nint(a)", token_nint, 1},
+};
+
 TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
-    const Case cases[] = {
-        {"a*b", op_multiply, 2},      {"a/b", op_divide, 2},      {"a^b", op_power, 2},
-        {"a+b", op_add, 2},           {"a-b", op_subtract, 2},    {"-a", op_negate, 1},
-        {"pow(a,b)", token_pow, 2},   {"sin(a)", token_sin, 1},   {"sqrt(a)", token_sqrt, 1},
-        {"abs(a)", token_abs, 1},     {"ln(a)", token_ln, 1},     {"atan2(a,b)", token_atan2, 2},
-        {"cos(a)", token_cos, 1},     {"tan(a)", token_tan, 1},   {"acos(a)", token_acos, 1},
-        {"asin(a)", token_asin, 1},   {"atan(a)", token_atan, 1}, {"log(a)", token_log, 1},
-        {"log10(a)", token_log10, 1}, {"exp(a)", token_exp, 1},   {"cosh(a)", token_cosh, 1},
-        {"sinh(a)", token_sinh, 1},   {"tanh(a)", token_tanh, 1}, {"fact(a)", token_fact, 1},
-        {"nint(a)", token_nint, 1},
-    };
     for (const Case& row : cases) {
-        compile(row.text);
+        ASSERT_NO_FATAL_FAILURE(compile(row.text));
         for (int mode = 0; mode <= 3; ++mode) {
             engine.trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
             for (double a : real_parts) {
@@ -114,6 +117,63 @@ TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
                             break;
                         }
                     }
+                }
+            }
+        }
+    }
+}
+
+// Many points at once: each point as apply_operation gives it, and a batch with a failing point
+// fails with that point's error, the points before it filled.
+TEST_F(RunProgramShortcuts, BatchesAgreeWithApplyOperation) {
+    std::vector<ComplexValue> points;
+    for (double a : real_parts) {
+        for (double b : imaginary_parts) {
+            points.push_back({a, b});
+        }
+    }
+    const int n = static_cast<int>(points.size());
+    for (const Case& row : cases) {
+        ASSERT_NO_FATAL_FAILURE(compile(row.text));
+        for (int mode = 0; mode <= 3; ++mode) {
+            engine.trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
+            engine.complex_mode = mode % 2;
+            for (double c : real_parts) {
+                for (double d : imaginary_parts) {
+                    iteration_values[1] = {c, d};
+                    std::vector<ComplexValue> want(points.size());
+                    int first_failure = n;
+                    std::int32_t failure_code = -1;
+                    for (int k = 0; k < n && first_failure == n; ++k) {
+                        const double re_args[] = {points[k].re, c};
+                        const double im_args[] = {points[k].im, d};
+                        engine.error.code = -1;
+                        if (apply_operation(row.code, re_args, im_args, want[k].re, want[k].im) !=
+                            1) {
+                            first_failure = k;
+                            failure_code = engine.error.code;
+                        }
+                    }
+                    std::vector<ComplexValue> got(points.size());
+                    engine.error.code = -1;
+                    const int outcome = run_program_batch(program, 0, points.data(), n, got.data());
+                    ASSERT_EQ(outcome, first_failure == n ? 1 : 0) << row.text << " mode " << mode;
+                    if (outcome == 0) {
+                        ASSERT_EQ(engine.error.code, failure_code) << row.text;
+                    }
+                    for (int k = 0; k < first_failure; ++k) {
+                        ASSERT_TRUE(same_bits(got[k].re, want[k].re) &&
+                                    same_bits(got[k].im, want[k].im))
+                            << row.text << " mode " << mode << " (" << points[k].re << ","
+                            << points[k].im << ") (" << c << "," << d << "): " << got[k].re << ","
+                            << got[k].im << " instead of " << want[k].re << "," << want[k].im;
+                    }
+                    if (row.arguments == 1) {
+                        break;  // c and d are not read
+                    }
+                }
+                if (row.arguments == 1) {
+                    break;
                 }
             }
         }
