@@ -1,10 +1,11 @@
 // Grabs the help viewer on the functions and the linear-systems topics, in a light and a dark
-// palette, into PNGs for a person to look at: help_screenshots FOLDER. The scale comes from
-// QT_SCALE_FACTOR, and the file names say it.
+// palette, and on every page of its contents in the light one, into PNGs for a person to look
+// at: help_screenshots FOLDER. The scale comes from QT_SCALE_FACTOR, and the file names say it.
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -89,6 +90,16 @@ int main(int argc, char** argv) {
         all_written &= grab(viewer, QStringLiteral("%1/help-search-%2-scale%3.png")
                                         .arg(folder, QLatin1String(name), scale));
         search->clear();
+    }
+    // Every page, opened as a click in the topic list opens it.
+    QApplication::setPalette(light);
+    auto* list = viewer.findChild<QListWidget*>(QStringLiteral("help_topics"));
+    for (int row = 0; row < list->count(); ++row) {
+        emit list->itemClicked(list->item(row));
+        const QString file = QString::fromLatin1(
+            numora::help::help_pages()[static_cast<std::size_t>(viewer.current_page())].file);
+        all_written &= grab(viewer, QStringLiteral("%1/page-%2-scale%3.png")
+                                        .arg(folder, file.section(QLatin1Char('.'), 0, 0), scale));
     }
     return all_written ? 0 : 1;
 }
