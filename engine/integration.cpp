@@ -242,12 +242,9 @@ class PanelIntegrand {
   private:
     static constexpr double unit = 0x1p64;
 
+    // The panels run f at many points at once; one point is a batch of one.
     static int run_scaled(void* context, ComplexValue point, ComplexValue& value) {
-        if (!static_cast<const PanelIntegrand*>(context)->f_.evaluate(point, value)) {
-            return 0;
-        }
-        value = {value.re / unit, value.im / unit};
-        return 1;
+        return run_scaled_batch(context, &point, 1, &value);
     }
 
     static int run_scaled_batch(void* context, const ComplexValue* points, int count,
