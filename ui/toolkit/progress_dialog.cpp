@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/progress_window.h"
-#include "resources/dialogs/progress_dialog.h"
+#include "ui/layouts/progress_dialog.h"
 #include "resources/string_table.h"
 
 namespace numora {
