@@ -4,8 +4,8 @@
 
 #include "core/process_state.h"
 #include "engine/answer_format.h"
-#include "ui/layouts/answer_format_dialog.h"
 #include "tests/ui/fake_controls.h"
+#include "ui/layouts/answer_format_dialog.h"
 
 namespace numora::testing {
 namespace {

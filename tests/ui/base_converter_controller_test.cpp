@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/layouts/base_converter_dialog.h"
 #include "tests/ui/fake_controls.h"
+#include "ui/layouts/base_converter_dialog.h"
 
 namespace numora::testing {
 namespace {

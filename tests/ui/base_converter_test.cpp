@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/answer_format.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/layouts/base_converter_dialog.h"
 #include "ui/layouts/main_dialog.h"
-#include "tests/ui/ui_test_support.h"
 #include "ui/session/data_saver.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/base_converter_dialog.h"

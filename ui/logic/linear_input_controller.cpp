@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "platform/message_boxes.h"
-#include "ui/layouts/linear_system_dialogs.h"
 #include "solvers/input_error_status.h"
 #include "solvers/linear_system_cells.h"
+#include "ui/layouts/linear_system_dialogs.h"
 #include "ui/logic/trig_mode_buttons.h"
 
 namespace numora {

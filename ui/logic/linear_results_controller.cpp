@@ -1,7 +1,7 @@
 #include "ui/logic/linear_results_controller.h"
 
-#include "ui/layouts/linear_system_dialogs.h"
 #include "solvers/linear_solve.h"
+#include "ui/layouts/linear_system_dialogs.h"
 
 namespace numora {
 

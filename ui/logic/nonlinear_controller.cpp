@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "platform/message_boxes.h"
-#include "ui/layouts/nonlinear_dialog.h"
 #include "solvers/linear_solve.h"
 #include "solvers/nonlinear_system_texts.h"
+#include "ui/layouts/nonlinear_dialog.h"
 #include "ui/logic/trig_mode_buttons.h"
 
 namespace numora {

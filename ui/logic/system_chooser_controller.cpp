@@ -1,7 +1,7 @@
 #include "ui/logic/system_chooser_controller.h"
 
-#include "ui/layouts/system_chooser_dialog.h"
 #include "storage/preferences.h"
+#include "ui/layouts/system_chooser_dialog.h"
 
 namespace numora {
 namespace {

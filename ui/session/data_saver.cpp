@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/message_boxes.h"
-#include "ui/layouts/window_texts.h"
 #include "storage/data_files.h"
+#include "ui/layouts/window_texts.h"
 #include "ui/toolkit/window_ids.h"
 
 namespace numora {

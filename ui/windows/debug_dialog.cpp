@@ -1,8 +1,8 @@
 #include "ui/windows/debug_dialog.h"
 
 #include "engine/answer_format.h"
-#include "ui/layouts/debug_dialog.h"
 #include "solvers/input_error_status.h"
+#include "ui/layouts/debug_dialog.h"
 #include "ui/logic/debug_view.h"
 #include "ui/toolkit/template_dialog.h"
 
