@@ -183,7 +183,8 @@ void nonlinear_solve(benchmark::State& state, const SystemRow* rows, int n) {
     const numora::NonlinearSystemTexts texts = system_texts(rows, n);
     numora::StoredNonlinearFields fields(texts);
     for (auto _ : state) {
-        const numora::NonlinearReport report = numora::solve_nonlinear_system(fields, n);
+        const numora::NonlinearReport report =
+            numora::solve_nonlinear_system(fields, n, numora::AnswerFormat{});
         if (report.status != numora::NonlinearStatus::none) {
             state.SkipWithError("the system did not solve");
             break;

@@ -123,7 +123,7 @@ void print_value(double value, bool json) {
         return;
     }
     char text[formatted_number_capacity];
-    format_number(value, true, text);
+    format_number(value, answer_format, true, text);
     std::printf("%s\n", text);
 }
 

@@ -26,7 +26,7 @@ constexpr char eval_usage[] =
 
 std::string answer_text(const Answer& answer) {
     char text[2 * formatted_number_capacity];
-    format_answer(answer, text);
+    format_answer(answer, answer_format, text);
     return text;
 }
 

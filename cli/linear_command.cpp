@@ -95,13 +95,13 @@ void print_rejection(const LinearReport& report, bool json) {
 
 int solve_and_print(const LinearSystemCells& cells, const SystemCommandOptions& options) {
     StoredLinearCells window(cells);
-    LinearReport report = solve_linear_system(window, options.unknowns);
+    LinearReport report = solve_linear_system(window, options.unknowns, answer_format);
     if (report.outcome != LinearSolveOutcome::solved) {
         print_rejection(report, options.common.json);
         return exit_failure;
     }
     PrintedResults results(options.common.json);
-    show_linear_results(results, report);
+    show_linear_results(results, report, answer_format);
     return exit_ok;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/answer_evaluation.h"
 
-#include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "engine/text_chars.h"
@@ -47,10 +46,10 @@ Answer evaluate_answer(std::string_view text) {
     return answer;
 }
 
-void format_answer(const Answer& answer, char* out) {
-    format_number(answer.value.re, true, out);
+void format_answer(const Answer& answer, const AnswerFormat& format, char* out) {
+    format_number(answer.value.re, format, true, out);
     if (answer.complex) {
-        append_imaginary_part(answer.value.im, out, true);
+        append_imaginary_part(answer.value.im, format, out, true);
     }
 }
 

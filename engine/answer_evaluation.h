@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/answer_format.h"
 #include "engine/complex_value.h"
 
 namespace numora {
@@ -26,6 +27,6 @@ struct Answer {
 
 // The answer's text as the main window shows it: the trimmed real part, followed by the
 // trimmed imaginary part when the answer is complex. out needs 2 * formatted_number_capacity.
-void format_answer(const Answer& answer, char* out);
+void format_answer(const Answer& answer, const AnswerFormat& format, char* out);
 
 }  // namespace numora

@@ -25,8 +25,8 @@ struct NumberText {
     bool exponential = false;
 };
 
-[[nodiscard]] int effective_precision() {
-    const int p = answer_format.precision;
+[[nodiscard]] int effective_precision(const AnswerFormat& format) {
+    const int p = format.precision;
     return p < 1 ? 1 : (p > 15 ? 15 : p);
 }
 
@@ -104,14 +104,14 @@ char* append_exponent(int exponent, char* out) {
 
 }  // namespace
 
-void format_number(double value, bool trimmed, char* out) {
+void format_number(double value, const AnswerFormat& format, bool trimmed, char* out) {
     if (const char* special = special_value_text(value)) {
         std::strcpy(out, special);
         return;
     }
-    const int p = effective_precision();
+    const int p = effective_precision(format);
     NumberText number;
-    if (answer_format.e_format) {
+    if (format.e_format) {
         write_scientific(value, p, number);
     } else {
         write_general(value, p, number);
@@ -130,9 +130,9 @@ void format_number(double value, bool trimmed, char* out) {
     *end = '\0';
 }
 
-void append_imaginary_part(double im, char* text, bool trimmed) {
+void append_imaginary_part(double im, const AnswerFormat& format, char* text, bool trimmed) {
     char part[formatted_number_capacity];
-    format_number(im, trimmed, part);
+    format_number(im, format, trimmed, part);
     const bool negative = part[0] == '-';
     std::strcat(text, negative ? " - " : " + ");
     std::strcat(text, negative ? part + 1 : part);

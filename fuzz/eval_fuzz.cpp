@@ -14,20 +14,21 @@ namespace {
 
 constexpr std::size_t max_line = 300;
 
-void format_everything(const numora::ComplexValue& value) {
+void format_everything(const numora::ComplexValue& value, const numora::AnswerFormat& format) {
     char text[2 * numora::formatted_number_capacity];
-    numora::format_number(value.re, false, text);
-    numora::format_number(value.re, true, text);
-    numora::append_imaginary_part(value.im, text, true);
+    numora::format_number(value.re, format, false, text);
+    numora::format_number(value.re, format, true, text);
+    numora::append_imaginary_part(value.im, format, text, true);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     numora::reset_process_state();
+    numora::AnswerFormat format;
     if (size > 0) {
-        numora::answer_format.precision = 1 + data[0] % 15;
-        numora::answer_format.e_format = (data[0] & 0x80) != 0;
+        format.precision = 1 + data[0] % 15;
+        format.e_format = (data[0] & 0x80) != 0;
         numora::engine.trig_mode =
             (data[0] & 0x40) != 0 ? numora::TrigMode::radians : numora::TrigMode::degrees;
         ++data;
@@ -45,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         numora::prepare_evaluation();
         int nothing_evaluated = 0;
         if (numora::evaluate_line({line, length}, nothing_evaluated) == 0) {
-            format_everything(numora::engine.last_result);
+            format_everything(numora::engine.last_result, format);
         } else {
             (void)numora::current_error_message();
         }
         const numora::Answer answer = numora::evaluate_answer({line, length});
-        format_everything(answer.value);
+        format_everything(answer.value, format);
 
         const std::size_t consumed = length < size ? length + 1 : length;
         data += consumed;

@@ -29,28 +29,29 @@ class TextBuilder {
 
 constexpr char line_end[] = "\r\n";
 
-void format_value(double re, double im, bool complex, bool trimmed, char* out) {
-    format_number(re, trimmed, out);
+void format_value(double re, double im, bool complex, const AnswerFormat& format, bool trimmed,
+                  char* out) {
+    format_number(re, format, trimmed, out);
     if (complex) {
-        append_imaginary_part(im, out, trimmed);
+        append_imaginary_part(im, format, out, trimmed);
     }
 }
 
 void build_vector(const LinearSolution& s, const SolutionPlane& re, const SolutionPlane& im,
-                  char* out) {
+                  const AnswerFormat& format, char* out) {
     TextBuilder text(out, vector_text_capacity);
     char value[value_text_capacity];
     for (int i = 0; i < s.n; ++i) {
         if (i > 0) {
             text.append(line_end);
         }
-        format_value(re[i][s.n], im[i][s.n], s.complex, true, value);
+        format_value(re[i][s.n], im[i][s.n], s.complex, format, true, value);
         text.append(value);
     }
 }
 
 void build_grid(const LinearSolution& s, const SolutionPlane& re, const SolutionPlane& im,
-                int blanks, int width, char* out) {
+                const AnswerFormat& format, int blanks, int width, char* out) {
     static constexpr char blank_run[] = "                          ";  // 26 blanks
     TextBuilder text(out, matrix_text_capacity);
     char cell[value_text_capacity + sizeof blank_run];
@@ -62,7 +63,7 @@ void build_grid(const LinearSolution& s, const SolutionPlane& re, const Solution
             if (j > 0) {
                 text.append("\t");
             }
-            format_value(re[i][j], im[i][j], s.complex, false, cell);
+            format_value(re[i][j], im[i][j], s.complex, format, false, cell);
             const std::size_t length = std::strlen(cell);
             std::memcpy(cell + length, blank_run, static_cast<std::size_t>(blanks));
             cell[length + static_cast<std::size_t>(blanks)] = '\0';
@@ -90,15 +91,17 @@ int inverse_cell_width(int precision, bool e_format, bool complex) {
     return e_format ? precision + 18 : precision + 8;
 }
 
-void build_linear_result_texts(const LinearSolution& s, LinearResultTexts& texts) {
-    const int p = answer_format.precision;
-    const bool e = answer_format.e_format;
-    build_vector(s, s.working_re, s.working_im, texts.x);
-    format_value(s.determinant.re, s.determinant.im, s.complex, true, texts.determinant);
-    format_number(s.condition, true, texts.condition);
-    build_grid(s, s.entered_re, s.entered_im, 20, matrix_cell_width(p, e, s.complex), texts.a);
-    build_vector(s, s.entered_re, s.entered_im, texts.b);
-    build_grid(s, s.working_re, s.working_im, 26, inverse_cell_width(p, e, s.complex),
+void build_linear_result_texts(const LinearSolution& s, const AnswerFormat& format,
+                               LinearResultTexts& texts) {
+    const int p = format.precision;
+    const bool e = format.e_format;
+    build_vector(s, s.working_re, s.working_im, format, texts.x);
+    format_value(s.determinant.re, s.determinant.im, s.complex, format, true, texts.determinant);
+    format_number(s.condition, format, true, texts.condition);
+    build_grid(s, s.entered_re, s.entered_im, format, 20, matrix_cell_width(p, e, s.complex),
+               texts.a);
+    build_vector(s, s.entered_re, s.entered_im, format, texts.b);
+    build_grid(s, s.working_re, s.working_im, format, 26, inverse_cell_width(p, e, s.complex),
                texts.inverse);
 }
 

@@ -38,11 +38,12 @@ struct LinearResultTexts {
     char inverse[matrix_text_capacity];
 };
 
-// Width of one [A] cell and of one inverse cell for the current answer format.
+// Width of one [A] cell and of one inverse cell in an answer format.
 [[nodiscard]] int matrix_cell_width(int precision, bool e_format, bool complex);
 [[nodiscard]] int inverse_cell_width(int precision, bool e_format, bool complex);
 
-// Builds all six texts with the current answer_format.
-void build_linear_result_texts(const LinearSolution& solution, LinearResultTexts& texts);
+// Builds all six texts in the answer format.
+void build_linear_result_texts(const LinearSolution& solution, const AnswerFormat& format,
+                               LinearResultTexts& texts);
 
 }  // namespace numora

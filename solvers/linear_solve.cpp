@@ -193,7 +193,7 @@ void solve_matrices(SolveMatrices& m, LinearSolution& s) {
 
 }  // namespace
 
-LinearReport solve_linear_system(LinearSystemWindow& window, int n) {
+LinearReport solve_linear_system(LinearSystemWindow& window, int n, const AnswerFormat& format) {
     prepare_evaluation();
     input_error_status = 0;
     LinearReport report;
@@ -224,13 +224,14 @@ LinearReport solve_linear_system(LinearSystemWindow& window, int n) {
                       "The matrix is singular or is ill-conditioned!");
         return report;
     }
-    build_linear_result_texts(s, report.texts);
+    build_linear_result_texts(s, format, report.texts);
     return report;
 }
 
-void show_linear_results(LinearResultsWindow& window, LinearReport& report) {
+void show_linear_results(LinearResultsWindow& window, LinearReport& report,
+                         const AnswerFormat& format) {
     while (window.show_results(report.texts, report.solution) == results_new_format) {
-        build_linear_result_texts(report.solution, report.texts);
+        build_linear_result_texts(report.solution, format, report.texts);
     }
 }
 

@@ -75,13 +75,16 @@ struct LinearReport {
 // linear_system_cells, evaluating each; stops at the first bad cell (input_error_status 1 to 4)
 // with a message that names it; rejects a singular system and one whose numbers leave the
 // doubles (out_of_range, after a second try with the system scaled by a power of two);
-// otherwise solves and builds the six result texts. The determinant alone may be infinite: its
-// magnitude is beyond the doubles while the solution is not. Leaves input_error_status and
-// debug_expression as the Debug views need them.
-[[nodiscard]] LinearReport solve_linear_system(LinearSystemWindow& window, int n);
+// otherwise solves and builds the six result texts in the answer format. The determinant alone
+// may be infinite: its magnitude is beyond the doubles while the solution is not. Leaves
+// input_error_status and debug_expression as the Debug views need them.
+[[nodiscard]] LinearReport solve_linear_system(LinearSystemWindow& window, int n,
+                                               const AnswerFormat& format);
 
-// Shows the results of a solved report, rebuilding the texts with the current answer format and
-// showing them again for as long as the window returns results_new_format.
-void show_linear_results(LinearResultsWindow& window, LinearReport& report);
+// Shows the results of a solved report, and for as long as the window returns
+// results_new_format rebuilds the texts with `format` (which the window's answer format dialog
+// has changed meanwhile) and shows them again.
+void show_linear_results(LinearResultsWindow& window, LinearReport& report,
+                         const AnswerFormat& format);
 
 }  // namespace numora

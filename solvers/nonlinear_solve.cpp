@@ -178,12 +178,12 @@ NonlinearStatus read_expression_field(NonlinearSystemFields& fields, NonlinearFi
     return true;
 }
 
-void report_solution(SolveState& s, const ComplexValue* x) {
+void report_solution(SolveState& s, const ComplexValue* x, const AnswerFormat& format) {
     for (int j = 0; j < s.n; ++j) {
         char* text = s.report.results[j];
-        format_number(x[j].re, true, text);
+        format_number(x[j].re, format, true, text);
         if (s.complex) {
-            append_imaginary_part(x[j].im, text, true);
+            append_imaginary_part(x[j].im, format, text, true);
         }
     }
     for (int j = s.n - 1; j >= 0; --j) {
@@ -192,7 +192,7 @@ void report_solution(SolveState& s, const ComplexValue* x) {
     }
 }
 
-void iterate(NonlinearSystemFields& fields, SolveState& s) {
+void iterate(NonlinearSystemFields& fields, SolveState& s, const AnswerFormat& format) {
     s.examine(NonlinearField::all, s.n - 1);
     ComplexValue x[6];
     for (int j = 0; j < s.n; ++j) {
@@ -202,7 +202,7 @@ void iterate(NonlinearSystemFields& fields, SolveState& s) {
     if (s.report.status != NonlinearStatus::none) {
         return;
     }
-    report_solution(s, x);
+    report_solution(s, x, format);
     s.report.complex = s.complex;
     for (int j = 0; j < s.n; ++j) {
         s.report.solution[j] = x[j];
@@ -211,7 +211,8 @@ void iterate(NonlinearSystemFields& fields, SolveState& s) {
 
 }  // namespace
 
-NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n) {
+NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n,
+                                       const AnswerFormat& format) {
     prepare_evaluation();
     SolveState s;
     s.n = n;
@@ -219,7 +220,7 @@ NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n) {
 
     if (check_equations(fields, s) && check_guesses(fields, s) && check_names(fields, s) &&
         compile_equations(s)) {
-        iterate(fields, s);
+        iterate(fields, s, format);
     }
     input_error_status = static_cast<std::int32_t>(s.report.status);
     build_nonlinear_error_message(s.report);

@@ -65,12 +65,14 @@ struct NonlinearReport {
 // The Solve command: checks the fields in order (equations, guesses, names), compiles each
 // equation once with the unknowns as iteration variables, and runs the damped Newton iteration
 // (at least 80 iterations, at most 5000) under a progress window that can cancel it. On status
-// none the result texts are formatted and the unknowns are stored as user-defined variables.
+// none the result texts are formatted in the answer format and the unknowns are stored as
+// user-defined variables.
 // The texts of the rows reached are kept in nonlinear_system_texts, each once it has passed its
 // length and blank checks (a guess also its ';' and '=' check); a field rejected by those keeps
 // the text stored before. Leaves input_error_status and debug_expression as the Debug views
 // need them.
-[[nodiscard]] NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n);
+[[nodiscard]] NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n,
+                                                     const AnswerFormat& format);
 
 // The field that takes the focus after a failed Solve: the one the report names, the equation
 // for the kind all.

@@ -20,9 +20,9 @@ namespace {
 
 using AnswerFormatting = EngineMath;
 
-std::string formatted(double value, bool trimmed) {
+std::string formatted(double value, const AnswerFormat& format, bool trimmed) {
     char out[formatted_number_capacity];
-    format_number(value, trimmed, out);
+    format_number(value, format, trimmed, out);
     return out;
 }
 
@@ -36,13 +36,14 @@ struct FormatCase {
 
 void check_formats(const FormatCase& c) {
     SCOPED_TRACE(::testing::Message() << "precision " << c.precision << ", value " << c.value);
-    answer_format.precision = c.precision;
-    answer_format.e_format = false;
-    EXPECT_EQ(formatted(c.value, true), c.trimmed);
-    EXPECT_EQ(formatted(c.value, false), c.padded);
-    answer_format.e_format = true;
-    EXPECT_EQ(formatted(c.value, true), c.exponential);
-    EXPECT_EQ(formatted(c.value, false), c.exponential);
+    AnswerFormat format;
+    format.precision = c.precision;
+    format.e_format = false;
+    EXPECT_EQ(formatted(c.value, format, true), c.trimmed);
+    EXPECT_EQ(formatted(c.value, format, false), c.padded);
+    format.e_format = true;
+    EXPECT_EQ(formatted(c.value, format, true), c.exponential);
+    EXPECT_EQ(formatted(c.value, format, false), c.exponential);
 }
 
 TEST_F(AnswerFormatting, DefaultPrecisionExamples) {
@@ -138,36 +139,39 @@ TEST_F(AnswerFormatting, MatchesTheCLibraryAcrossPrecisionsAndMagnitudes) {
         }
         for (int p = 1; p <= 15; ++p) {
             SCOPED_TRACE(::testing::Message() << "precision " << p << ", value " << value);
-            answer_format.precision = p;
-            answer_format.e_format = false;
-            ASSERT_EQ(formatted(value, true), printf_reference("%.*G", p, value));
-            ASSERT_EQ(formatted(value, false), printf_reference("%#.*G", p, value));
-            answer_format.e_format = true;
-            ASSERT_EQ(formatted(value, true), printf_reference("%.*E", p, value));
+            AnswerFormat format;
+            format.precision = p;
+            format.e_format = false;
+            ASSERT_EQ(formatted(value, format, true), printf_reference("%.*G", p, value));
+            ASSERT_EQ(formatted(value, format, false), printf_reference("%#.*G", p, value));
+            format.e_format = true;
+            ASSERT_EQ(formatted(value, format, true), printf_reference("%.*E", p, value));
         }
     }
 }
 
 TEST_F(AnswerFormatting, ExponentialLengthsAreFixed) {
-    answer_format.e_format = true;
+    AnswerFormat format;
+    format.e_format = true;
     for (int p = 1; p <= 15; ++p) {
-        answer_format.precision = p;
+        format.precision = p;
         for (const double value : {1.5, 0.0, 1e300, 1e-300, 7.0, 123456.789}) {
             SCOPED_TRACE(::testing::Message() << "precision " << p << ", value " << value);
-            EXPECT_EQ(formatted(value, true).size(), static_cast<std::size_t>(p + 7));
-            EXPECT_EQ(formatted(-value, false).size(), static_cast<std::size_t>(p + 8));
+            EXPECT_EQ(formatted(value, format, true).size(), static_cast<std::size_t>(p + 7));
+            EXPECT_EQ(formatted(-value, format, false).size(), static_cast<std::size_t>(p + 8));
         }
     }
 }
 
 TEST_F(AnswerFormatting, NeverABlankAtEitherEnd) {
+    AnswerFormat format;
     for (int p = 1; p <= 15; ++p) {
-        answer_format.precision = p;
+        format.precision = p;
         for (const bool e_format : {false, true}) {
-            answer_format.e_format = e_format;
+            format.e_format = e_format;
             for (const double value : {0.0, 1.0, -1e-7, 12345.678, 1e22}) {
                 for (const bool trimmed : {false, true}) {
-                    const std::string text = formatted(value, trimmed);
+                    const std::string text = formatted(value, format, trimmed);
                     ASSERT_FALSE(text.empty());
                     EXPECT_NE(text.front(), ' ') << text;
                     EXPECT_NE(text.back(), ' ') << text;
@@ -197,28 +201,30 @@ TEST_F(AnswerFormatting, ImaginaryPart) {
         SCOPED_TRACE(c.expected);
         char text[2 * formatted_number_capacity];
         std::strcpy(text, c.real);
-        append_imaginary_part(c.im, text, c.trimmed);
+        append_imaginary_part(c.im, AnswerFormat{}, text, c.trimmed);
         EXPECT_STREQ(text, c.expected);
     }
 }
 
 TEST_F(AnswerFormatting, ImaginaryPartInExponentialForm) {
-    answer_format.e_format = true;
-    answer_format.precision = 3;
+    AnswerFormat format;
+    format.e_format = true;
+    format.precision = 3;
     char text[2 * formatted_number_capacity] = "2.000E+000";
-    append_imaginary_part(-0.25, text, true);
+    append_imaginary_part(-0.25, format, text, true);
     EXPECT_STREQ(text, "2.000E+000 - 2.500E-001i");
 }
 
 TEST_F(AnswerFormatting, NothingIsAllocated) {
     char text[2 * formatted_number_capacity];
+    AnswerFormat format;
     const std::size_t before = allocation_count();
     for (const bool e_format : {false, true}) {
-        answer_format.e_format = e_format;
+        format.e_format = e_format;
         for (const double value : {0.0, -2.5, 1e15, 1.5e-5, inf, nan}) {
-            format_number(value, true, text);
-            format_number(value, false, text);
-            append_imaginary_part(value, text, true);
+            format_number(value, format, true, text);
+            format_number(value, format, false, text);
+            append_imaginary_part(value, format, text, true);
         }
     }
     EXPECT_EQ(allocation_count(), before);
@@ -244,10 +250,11 @@ TEST_F(AnswerFormatting, IndependentOfTheLocale) {
         }
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     }
-    const std::string trimmed = formatted(-2.5, true);
-    const std::string padded = formatted(1.0 / 3.0, false);
-    answer_format.e_format = true;
-    const std::string exponential = formatted(1.5e-5, true);
+    AnswerFormat format;
+    const std::string trimmed = formatted(-2.5, format, true);
+    const std::string padded = formatted(1.0 / 3.0, format, false);
+    format.e_format = true;
+    const std::string exponential = formatted(1.5e-5, format, true);
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(trimmed, "-2.5");
     EXPECT_EQ(padded, "0.333333333333333");

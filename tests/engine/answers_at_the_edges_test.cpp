@@ -59,7 +59,7 @@ class AnswersAtTheEdges : public ::testing::Test {
         EXPECT_LE(doubles_between(answer.value.im, row.im), row.ulps)
             << answer.value.im << " instead of " << row.im;
         char text[2 * formatted_number_capacity];
-        format_answer(answer, text);
+        format_answer(answer, AnswerFormat{}, text);
         EXPECT_STREQ(text, row.text);
     }
 

@@ -28,8 +28,13 @@ void start_session(const SessionSettings& settings) {
     reset_process_state();
     BuildUnitCatalog();
     engine.trig_mode = settings.radians ? TrigMode::radians : TrigMode::degrees;
-    answer_format.precision = settings.precision;
-    answer_format.e_format = settings.e_format;
+}
+
+AnswerFormat format_of(const SessionSettings& settings) {
+    AnswerFormat format;
+    format.precision = settings.precision;
+    format.e_format = settings.e_format;
+    return format;
 }
 
 int find_by_name(int count, const char* (*name_of)(int), const std::string& wanted) {
@@ -44,7 +49,7 @@ int find_by_name(int count, const char* (*name_of)(int), const std::string& want
 }
 
 // The units box: the real part of the answer converted as the three unit lists say.
-std::string converted_text(const std::string& convert, double value) {
+std::string converted_text(const std::string& convert, double value, const AnswerFormat& format) {
     const auto first_bar = convert.find('|');
     const auto second_bar = convert.find('|', first_bar + 1);
     const int category =
@@ -63,11 +68,11 @@ std::string converted_text(const std::string& convert, double value) {
         return "no such units: " + convert;
     }
     char text[formatted_number_capacity];
-    format_number(ConvertUnits(category, from_unit, to_unit, value), true, text);
+    format_number(ConvertUnits(category, from_unit, to_unit, value), format, true, text);
     return text;
 }
 
-void check_line(const LineExample& example) {
+void check_line(const LineExample& example, const AnswerFormat& format) {
     SCOPED_TRACE(example.where + ": " + example.typed);
     const Answer answer = evaluate_answer(example.typed);
     if (example.error) {
@@ -82,11 +87,11 @@ void check_line(const LineExample& example) {
     ASSERT_EQ(answer.status, AnswerStatus::value)
         << "error " << engine.error.code << ": " << current_error_message();
     if (!example.convert.empty()) {
-        EXPECT_EQ(converted_text(example.convert, answer.value.re), example.answer);
+        EXPECT_EQ(converted_text(example.convert, answer.value.re, format), example.answer);
         return;
     }
     char text[2 * formatted_number_capacity];
-    format_answer(answer, text);
+    format_answer(answer, format, text);
     EXPECT_EQ(text, example.answer);
 }
 
@@ -97,7 +102,7 @@ void check_sessions(const TopicExamples& examples) {
         EXPECT_FALSE(session.lines.empty()) << "an example table without an example";
         start_session(session.settings);
         for (const LineExample& line : session.lines) {
-            check_line(line);
+            check_line(line, format_of(session.settings));
         }
     }
 }
@@ -162,14 +167,15 @@ void check_linear(const LinearExample& example) {
     SCOPED_TRACE(example.where);
     start_session(example.settings);
     ExampleLinearWindow window(example);
-    LinearReport report = solve_linear_system(window, example.unknowns);
+    const AnswerFormat format = format_of(example.settings);
+    LinearReport report = solve_linear_system(window, example.unknowns, format);
     if (!example.message.empty()) {
         EXPECT_NE(report.outcome, LinearSolveOutcome::solved);
         EXPECT_EQ(report.message, example.message);
         return;
     }
     ASSERT_EQ(report.outcome, LinearSolveOutcome::solved);
-    show_linear_results(window, report);
+    show_linear_results(window, report, format);
     EXPECT_EQ(window.x, joined(example.x));
     EXPECT_EQ(window.determinant, example.determinant);
     EXPECT_EQ(window.condition, example.condition);
@@ -203,7 +209,7 @@ void check_nonlinear(const NonlinearExample& example) {
     ScopedRecordingPlatform recording;
     ExampleNonlinearFields fields(example);
     const int n = static_cast<int>(example.rows.size());
-    const NonlinearReport report = solve_nonlinear_system(fields, n);
+    const NonlinearReport report = solve_nonlinear_system(fields, n, format_of(example.settings));
     if (!example.message.empty()) {
         ASSERT_NE(report.status, NonlinearStatus::none);
         EXPECT_EQ(report.message, example.message);

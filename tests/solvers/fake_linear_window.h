@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ class FakeLinearWindow final : public LinearSystemWindow, public LinearResultsWi
     };
     std::vector<Shown> shown;
     std::vector<int> next_codes;
-    void (*on_new_format)() = nullptr;
+    std::function<void()> on_new_format;
     int cells_read = 0;
 };
 

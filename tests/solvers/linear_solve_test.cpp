@@ -36,15 +36,16 @@ class LinearSolve : public ::testing::Test {
     }
     // The Solve, then the results window as long as it asks for another format.
     LinearReport solve(int n) {
-        LinearReport report = solve_linear_system(window, n);
+        LinearReport report = solve_linear_system(window, n, format);
         if (report.outcome == LinearSolveOutcome::solved) {
-            show_linear_results(window, report);
+            show_linear_results(window, report, format);
         }
         return report;
     }
 
     ScopedRecordingPlatform recording;
     FakeLinearWindow window;
+    AnswerFormat format;
 };
 
 TEST(IsBlankText, EmptyAndWhiteSpaceOnly) {
@@ -199,7 +200,7 @@ TEST_F(LinearSolve, ASolutionBeyondTheDoublesIsRefused) {
 }
 
 TEST_F(LinearSolve, ExampleTextsAtPrecisionSix) {
-    answer_format.precision = 6;
+    format.precision = 6;
     fill_example();
     EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 1u);
@@ -214,8 +215,8 @@ TEST_F(LinearSolve, ExampleTextsAtPrecisionSix) {
 }
 
 TEST_F(LinearSolve, ExampleTextsInEFormat) {
-    answer_format.precision = 6;
-    answer_format.e_format = true;
+    format.precision = 6;
+    format.e_format = true;
     fill_example();
     EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 1u);
@@ -277,7 +278,7 @@ TEST_F(LinearSolve, ComplexSystemInRadians) {
 TEST_F(LinearSolve, NewFormatRebuildsTheTextsWithoutRecomputing) {
     fill_example();
     window.next_codes = {results_new_format, results_new_format, 1};
-    window.on_new_format = [] { answer_format.precision = answer_format.precision == 15 ? 3 : 15; };
+    window.on_new_format = [this] { format.precision = format.precision == 15 ? 3 : 15; };
     EXPECT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
     ASSERT_EQ(window.shown.size(), 3u);
     EXPECT_EQ(window.shown[0].a, window.shown[2].a);
@@ -308,8 +309,8 @@ TEST_F(LinearSolve, GridCellsHaveTheirWidthAtEveryPrecision) {
     window.b[1] = "6";
     for (const bool e_format : {false, true}) {
         for (int p = 1; p <= 15; ++p) {
-            answer_format.precision = p;
-            answer_format.e_format = e_format;
+            format.precision = p;
+            format.e_format = e_format;
             window.shown.clear();
             ASSERT_EQ(solve(2).outcome, LinearSolveOutcome::solved);
             const auto& t = window.shown.at(0);

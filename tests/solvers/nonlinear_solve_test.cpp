@@ -57,11 +57,12 @@ class NonlinearSolve : public ::testing::Test {
 
     ScopedRecordingPlatform recording;
     FakeFields fields;
+    AnswerFormat format;
 };
 
 TEST_F(NonlinearSolve, CircleAndLineMeetAtRootTwo) {
     circle_and_line();
-    const NonlinearReport report = solve_nonlinear_system(fields, 2);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     EXPECT_EQ(input_error_status, 0);
     EXPECT_FALSE(report.complex);
@@ -69,7 +70,7 @@ TEST_F(NonlinearSolve, CircleAndLineMeetAtRootTwo) {
     EXPECT_NEAR(report.solution[1].re, std::sqrt(2.0), 1e-12);
     // The damped step stalls within an ulp of the root, on the side it came from.
     char text[formatted_number_capacity];
-    format_number(report.solution[0].re, true, text);
+    format_number(report.solution[0].re, format, true, text);
     EXPECT_STREQ(report.results[0], text);
     EXPECT_EQ(std::string(report.results[1]).substr(0, 13), "1.41421356237");
     EXPECT_STREQ(report.message, "");
@@ -94,7 +95,7 @@ TEST_F(NonlinearSolve, CircleAndLineMeetAtRootTwo) {
 TEST_F(NonlinearSolve, NothingIsAllocatedButTheSolverMatrices) {
     circle_and_line();
     const std::size_t before = numora::testing::allocation_count();
-    const NonlinearReport report = solve_nonlinear_system(fields, 2);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
     EXPECT_EQ(numora::testing::allocation_count(), before);
     EXPECT_EQ(report.status, NonlinearStatus::none);
 }
@@ -200,7 +201,7 @@ TEST_F(NonlinearSolve, EveryStatusWithItsMessage) {
             std::strcpy(fields.equation[0], "x - y");
         }
         engine.trig_mode = c.trig;
-        const NonlinearReport report = solve_nonlinear_system(fields, 2);
+        const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
         EXPECT_EQ(report.status, c.status) << c.name;
         EXPECT_EQ(input_error_status, static_cast<std::int32_t>(c.status)) << c.name;
         EXPECT_EQ(report.field, c.field) << c.name;
@@ -261,7 +262,7 @@ TEST_F(NonlinearSolve, RejectedFieldKeepsItsStoredText) {
         const std::string before = stored;
         std::strcpy(typed, c.typed);
 
-        const NonlinearReport report = solve_nonlinear_system(fields, 2);
+        const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
         ASSERT_EQ(report.status, c.status) << c.name;
         EXPECT_EQ(report.row, 1) << c.name;
         EXPECT_EQ(std::string(stored), c.stored ? std::string(c.typed) : before) << c.name;
@@ -272,7 +273,7 @@ TEST_F(NonlinearSolve, RejectedFieldKeepsItsStoredText) {
 TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
     circle_and_line();
     std::strcpy(fields.equation[1], "x - 1/(y - 1)");
-    const NonlinearReport report = solve_nonlinear_system(fields, 2);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
     ASSERT_EQ(report.status, NonlinearStatus::equation_error);
     EXPECT_TRUE(report.debug_enabled);
     EXPECT_STREQ(debug_expression, "x - 1/(y - 1)");
@@ -280,7 +281,7 @@ TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
     EXPECT_EQ(engine.error.position, 5);  // the '/' as typed, blanks included
 
     std::strcpy(fields.guess[0], "");
-    const NonlinearReport blank = solve_nonlinear_system(fields, 2);
+    const NonlinearReport blank = solve_nonlinear_system(fields, 2, format);
     ASSERT_EQ(blank.status, NonlinearStatus::blank_field);
     EXPECT_FALSE(blank.debug_enabled);
     EXPECT_STREQ(debug_expression, " ");
@@ -289,7 +290,7 @@ TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
 TEST_F(NonlinearSolve, CancelEndsTheSolveWithoutAMessage) {
     circle_and_line();
     recording->cancel_at_query = 3;
-    const NonlinearReport report = solve_nonlinear_system(fields, 2);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
     EXPECT_EQ(report.status, NonlinearStatus::cancelled);
     EXPECT_EQ(report.field, NonlinearField::all);
     EXPECT_EQ(report.row, 1);
@@ -304,7 +305,7 @@ TEST_F(NonlinearSolve, CancelEndsTheSolveWithoutAMessage) {
 TEST_F(NonlinearSolve, CommentAfterAnEquationIsIgnored) {
     fields.set_row(0, "x*y - 2 ! the product", "x", "1");
     fields.set_row(1, "x - 2*y", "y", "1");
-    const NonlinearReport report = solve_nonlinear_system(fields, 2);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     EXPECT_NEAR(report.solution[0].re, 2.0, 1e-12);
     EXPECT_NEAR(report.solution[1].re, 1.0, 1e-12);
@@ -313,7 +314,7 @@ TEST_F(NonlinearSolve, CommentAfterAnEquationIsIgnored) {
 TEST_F(NonlinearSolve, ComplexSystemInRadians) {
     fields.set_row(0, "x^2 + 1", "x", "0.5 + 1.5i");
     fields.set_row(1, "y - 2*x", "y", "1");
-    const NonlinearReport report = solve_nonlinear_system(fields, 2);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     EXPECT_TRUE(report.complex);
     EXPECT_NEAR(report.solution[0].re, 0.0, 1e-12);
@@ -332,7 +333,7 @@ TEST_F(NonlinearSolve, SixUnknowns) {
     fields.set_row(3, "d^2 - 16", names[3], "3");
     fields.set_row(4, "e1 - d - 1", names[4], "1");
     fields.set_row(5, "f - 6", names[5], "1");
-    const NonlinearReport report = solve_nonlinear_system(fields, 6);
+    const NonlinearReport report = solve_nonlinear_system(fields, 6, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     const double expected[] = {1, 2, 3, 4, 5, 6};
     for (int j = 0; j < 6; ++j) {

@@ -35,7 +35,7 @@ void MainDialogController::EvaluateExpression() {
         answer_text = answer_error_text;
         input_error_status = 1;
     } else if (answer.status == AnswerStatus::value) {
-        answer_text = formatted_number(answer.value.re);
+        answer_text = formatted_number(answer.value.re, answer_format);
         if (answer.complex) {
             ShowComplexDisplay(answer.value.im);
         } else {
@@ -77,7 +77,7 @@ void MainDialogController::ShowComplexDisplay(double imaginary_part) {
     FillUnitLists();
     controls_.set_enabled(category_list, false);
     controls_.set_enabled(units_box, true);
-    controls_.set_text(units_box, formatted_number(imaginary_part));
+    controls_.set_text(units_box, formatted_number(imaginary_part, answer_format));
     engine.trig_mode = TrigMode::radians;
     controls_.set_checked(radians_button, true);
     controls_.set_checked(degrees_button, false);
@@ -103,7 +103,7 @@ void MainDialogController::ConvertAnswer() {
                                           unit_selection.to, engine.last_result.re);
     // Whatever reads the result next sees the converted value.
     engine.last_result.re = converted;
-    controls_.set_text(units_box, formatted_number(converted));
+    controls_.set_text(units_box, formatted_number(converted, answer_format));
 }
 
 void MainDialogController::StoreInHistory(const std::string& typed) {

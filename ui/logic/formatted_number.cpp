@@ -1,12 +1,10 @@
 #include "ui/logic/formatted_number.h"
 
-#include "engine/answer_format.h"
-
 namespace numora {
 
-std::string formatted_number(double value) {
+std::string formatted_number(double value, const AnswerFormat& format) {
     char text[formatted_number_capacity];
-    format_number(value, true, text);
+    format_number(value, format, true, text);
     return text;
 }
 

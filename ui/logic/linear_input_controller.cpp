@@ -70,7 +70,7 @@ std::size_t LinearInputController::read_cell(int row, int column, char* slot) {
 }
 
 void LinearInputController::Solve() {
-    LinearReport report = solve_linear_system(*this, n_);
+    LinearReport report = solve_linear_system(*this, n_, answer_format);
     if (report.outcome != LinearSolveOutcome::solved) {
         show_error_box(host_.window_id(), report.message, solver_error_caption);
     }
@@ -80,7 +80,7 @@ void LinearInputController::Solve() {
     }
     controls_.set_enabled(linear_debug_button, report.debug_enabled);
     if (report.outcome == LinearSolveOutcome::solved) {
-        show_linear_results(results_, report);
+        show_linear_results(results_, report, answer_format);
     }
 }
 

@@ -74,7 +74,7 @@ std::size_t NonlinearController::read_field(NonlinearField kind, int row, char* 
 }
 
 void NonlinearController::Solve() {
-    last_report_ = solve_nonlinear_system(*this, n_);
+    last_report_ = solve_nonlinear_system(*this, n_, answer_format);
     ShowOutcome();
 }
 
