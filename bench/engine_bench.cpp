@@ -11,7 +11,8 @@ void evaluate(benchmark::State& state, const char* line) {
     for (auto _ : state) {
         numora::prepare_evaluation();
         int nothing_evaluated = 0;
-        benchmark::DoNotOptimize(numora::evaluate_line(line, nothing_evaluated));
+        benchmark::DoNotOptimize(
+            numora::evaluate_line(line, numora::TrigMode::degrees, nothing_evaluated));
         benchmark::DoNotOptimize(numora::engine.last_result);
     }
 }

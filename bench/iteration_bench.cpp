@@ -108,13 +108,13 @@ bool compile(const char* text, CompiledFormula& compiled) {
     numora::prepare_evaluation();
     compiled.program.count = 0;
     return numora::tokenize_statement({text, positions}, compiled.list) == 1 &&
-           numora::compile_expression(compiled.list, compiled.program) == 1;
+           numora::compile_expression(compiled.list, numora::TrigMode::radians, compiled.program) ==
+               1;
 }
 
 // The formula compiled in radians, or nullptr with the benchmark skipped.
 CompiledFormula* compiled_for(benchmark::State& state, const Formula* formula) {
     numora::reset_engine_state();
-    numora::engine.trig_mode = numora::TrigMode::radians;
     static CompiledFormula compiled;
     if (!compile(formula->ours, compiled)) {
         state.SkipWithError("does not compile");
@@ -199,9 +199,9 @@ int run_routine(Routine routine, const numora::Integrand& f, const Formula& form
                 numora::ComplexValue& result) {
     switch (routine) {
         case Routine::integ:
-            return numora::integrate(f, 0.0, 1.0, result);
+            return numora::integrate(f, 0.0, 1.0, numora::TrigMode::radians, result);
         case Routine::slope:
-            return numora::differentiate(f, point, result);
+            return numora::differentiate(f, point, numora::TrigMode::radians, result);
         case Routine::root:
             return numora::find_first_root(f, formula.root_from, formula.root_to, result);
         case Routine::rootc:
@@ -235,11 +235,10 @@ const char* const formula_names[] = {"polynomial",  "sin_exp", "sqrt",   "sum20"
 // Whole calls from text, as the main window's "=" evaluates them.
 void whole_call(benchmark::State& state, const char* line) {
     numora::reset_engine_state();
-    numora::engine.trig_mode = numora::TrigMode::radians;
     for (auto _ : state) {
         numora::prepare_evaluation();
         int nothing_evaluated = 0;
-        if (numora::evaluate_line(line, nothing_evaluated) != 0) {
+        if (numora::evaluate_line(line, numora::TrigMode::radians, nothing_evaluated) != 0) {
             state.SkipWithError(numora::current_error_message());
             return;
         }

@@ -17,13 +17,12 @@ numora::CompiledProgram program;
 
 void run(benchmark::State& state, const char* text) {
     numora::reset_engine_state();
-    numora::engine.trig_mode = numora::TrigMode::radians;
     std::int32_t positions[numora::token_capacity] = {};
     for (std::size_t k = 0; k <= std::strlen(text); ++k) {
         positions[k] = static_cast<std::int32_t>(k);
     }
     if (!numora::tokenize_statement(numora::StatementText{text, positions}, list) ||
-        !numora::compile_expression(list, program)) {
+        !numora::compile_expression(list, numora::TrigMode::radians, program)) {
         state.SkipWithError("does not compile");
         return;
     }

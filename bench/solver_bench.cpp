@@ -179,12 +179,11 @@ constexpr SystemRow six_unknowns[] = {
 
 void nonlinear_solve(benchmark::State& state, const SystemRow* rows, int n) {
     numora::reset_engine_state();
-    numora::engine.trig_mode = numora::TrigMode::radians;
     const numora::NonlinearSystemTexts texts = system_texts(rows, n);
     numora::StoredNonlinearFields fields(texts);
     for (auto _ : state) {
-        const numora::NonlinearReport report =
-            numora::solve_nonlinear_system(fields, n, numora::AnswerFormat{});
+        const numora::NonlinearReport report = numora::solve_nonlinear_system(
+            fields, n, numora::TrigMode::radians, numora::AnswerFormat{});
         if (report.status != numora::NonlinearStatus::none) {
             state.SkipWithError("the system did not solve");
             break;

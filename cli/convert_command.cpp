@@ -102,8 +102,7 @@ void report_choices(const std::string& subject, int found, int count, NameOf nam
 // Evaluates the value as the main window's "=" does, in degrees. Returns 0, 1 after an engine
 // error has been printed, or 2 when there was nothing to evaluate.
 int evaluate_value(const ConvertRequest& request, double& value) {
-    engine.trig_mode = TrigMode::degrees;
-    const Answer answer = evaluate_answer(request.value);
+    const Answer answer = evaluate_answer(request.value, TrigMode::degrees);
     if (answer.status == AnswerStatus::error) {
         print_engine_error(request.json);
         return exit_failure;

@@ -65,7 +65,8 @@ void print_json(const Answer& answer) {
 
 // Evaluates one line and prints its answer; returns false when the line failed.
 bool evaluate_and_print(std::string_view line, bool json) {
-    const Answer answer = evaluate_answer(line);
+    const Answer answer = evaluate_answer(line, engine.trig_mode);
+    engine.trig_mode = answer.trig_mode;
     json ? print_json(answer) : print_text(answer);
     flush_standard_output();
     return answer.status != AnswerStatus::error;

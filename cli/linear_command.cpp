@@ -95,7 +95,8 @@ void print_rejection(const LinearReport& report, bool json) {
 
 int solve_and_print(const LinearSystemCells& cells, const SystemCommandOptions& options) {
     StoredLinearCells window(cells);
-    LinearReport report = solve_linear_system(window, options.unknowns, answer_format);
+    LinearReport report =
+        solve_linear_system(window, options.unknowns, engine.trig_mode, answer_format);
     if (report.outcome != LinearSolveOutcome::solved) {
         print_rejection(report, options.common.json);
         return exit_failure;

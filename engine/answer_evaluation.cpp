@@ -18,9 +18,10 @@ bool is_blank(std::string_view text) {
 
 }  // namespace
 
-Answer evaluate_answer(std::string_view text) {
+Answer evaluate_answer(std::string_view text, TrigMode mode) {
     prepare_evaluation();
     Answer answer;
+    answer.trig_mode = mode;
     if (text.size() > static_cast<std::size_t>(max_expression_length)) {
         raise_custom_error("Too Many Characters Input", -1);
         answer.status = AnswerStatus::error;
@@ -30,7 +31,7 @@ Answer evaluate_answer(std::string_view text) {
         return answer;
     }
     int nothing_evaluated = 0;
-    if (evaluate_line(text, nothing_evaluated) != 0) {
+    if (evaluate_line(text, mode, nothing_evaluated) != 0) {
         answer.status = AnswerStatus::error;
         return answer;
     }
@@ -41,7 +42,7 @@ Answer evaluate_answer(std::string_view text) {
     answer.value = engine.last_result;
     answer.complex = engine.complex_mode == 1 || answer.value.im != 0.0;
     if (answer.complex) {
-        engine.trig_mode = TrigMode::radians;
+        answer.trig_mode = TrigMode::radians;
     }
     return answer;
 }

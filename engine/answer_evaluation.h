@@ -4,6 +4,7 @@
 
 #include "engine/answer_format.h"
 #include "engine/complex_value.h"
+#include "engine/trig_mode.h"
 
 namespace numora {
 
@@ -16,14 +17,17 @@ struct Answer {
     ComplexValue value;
     // The imaginary part is shown: complex_mode was set or the value has an imaginary part.
     bool complex = false;
+    // The mode that follows the evaluation: radians after a complex answer, otherwise the mode
+    // it ran in.
+    TrigMode trig_mode = TrigMode::degrees;
 };
 
 // What the "=" of the main window does with a typed line before it shows anything: resets the
 // error state, refuses a line longer than 255 characters (code -1, position -1, "Too Many
-// Characters Input"), skips a blank line, otherwise evaluates it. A complex answer switches
-// the trig mode to radians for what follows. On AnswerStatus::error, engine.error and
-// current_error_message() describe the failure.
-[[nodiscard]] Answer evaluate_answer(std::string_view text);
+// Characters Input"), skips a blank line, otherwise evaluates it in the trig mode. The one place
+// where a complex answer switches the trig mode to radians for what follows. On
+// AnswerStatus::error, engine.error and current_error_message() describe the failure.
+[[nodiscard]] Answer evaluate_answer(std::string_view text, TrigMode mode);
 
 // The answer's text as the main window shows it: the trimmed real part, followed by the
 // trimmed imaginary part when the answer is complex. out needs 2 * formatted_number_capacity.

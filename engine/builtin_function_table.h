@@ -13,23 +13,51 @@
 #include "engine/function_support.h"
 #include "engine/real_branches.h"
 #include "engine/token_list.h"
+#include "engine/trig_mode.h"
 
 namespace numora {
 
-// A function's whole formula over its arguments re[k] + im[k]i: the choice between its real and
-// complex branches and both of them. Returns 1, or 0 with the error code set and 0 + 0i.
-using FunctionFormula = int (*)(const double* re, const double* im, double& result_re,
-                                double& result_im);
+// A function's whole formula over its arguments re[k] + im[k]i in a trig mode: the choice
+// between its real and complex branches and both of them. Returns 1, or 0 with the error code
+// set and 0 + 0i.
+using FunctionFormula = int (*)(const double* re, const double* im, TrigMode mode,
+                                double& result_re, double& result_im);
 
+// The formulas as the table holds them, from the functions of builtin_functions.h: of one or two
+// arguments, with or without the trig mode, or of their argument arrays.
 template <int (*formula)(double x, double y, double& re, double& im)>
-[[nodiscard]] int unary(const double* re, const double* im, double& result_re, double& result_im) {
+[[nodiscard]] int unary(const double* re, const double* im, TrigMode, double& result_re,
+                        double& result_im) {
     return formula(re[0], im[0], result_re, result_im);
 }
 
+template <int (*formula)(double x, double y, TrigMode mode, double& re, double& im)>
+[[nodiscard]] int unary(const double* re, const double* im, TrigMode mode, double& result_re,
+                        double& result_im) {
+    return formula(re[0], im[0], mode, result_re, result_im);
+}
+
 template <int (*formula)(double a, double b, double c, double d, double& re, double& im)>
-[[nodiscard]] int binary(const double* re, const double* im, double& result_re, double& result_im) {
+[[nodiscard]] int binary(const double* re, const double* im, TrigMode, double& result_re,
+                         double& result_im) {
     return formula(re[0], im[0], re[1], im[1], result_re, result_im);
 }
+
+template <int (*formula)(double a, double b, double c, double d, TrigMode mode, double& re,
+                         double& im)>
+[[nodiscard]] int binary(const double* re, const double* im, TrigMode mode, double& result_re,
+                         double& result_im) {
+    return formula(re[0], im[0], re[1], im[1], mode, result_re, result_im);
+}
+
+template <int (*formula)(const double* re, const double* im, double& result_re, double& result_im)>
+[[nodiscard]] int arrays(const double* re, const double* im, TrigMode, double& result_re,
+                         double& result_im) {
+    return formula(re, im, result_re, result_im);
+}
+
+// The angle a real branch takes or gives, in the unit the trig mode chooses.
+enum class Angle { none, argument, result };
 
 // The codes raised when the arguments of a call do not have the function's pattern (0: none).
 struct ArgumentErrors {
@@ -42,9 +70,11 @@ struct BuiltinFunction {
     const char* name;  // lower case, as typed before its '('
     TokenType code;
     int arguments;
-    // The real branch that run_program takes in a real line for a real argument, and the code
-    // it fails with outside its domain; nullptr for functions without one of their own.
+    // The real branch that run_program takes in a real line for a real argument, the angle it
+    // takes or gives, and the code it fails with outside its domain; nullptr for functions
+    // without one of their own.
     RealBranch real;
+    Angle angle;
     std::int32_t domain_error;
     FunctionFormula formula;
     ArgumentErrors argument_errors;
@@ -53,40 +83,40 @@ struct BuiltinFunction {
 // In code order, from token_cos to token_ln.
 // clang-format off
 inline constexpr BuiltinFunction builtin_functions[] = {
-//   name      code          n   real        domain error         formula                  argument errors
-    {"cos",   token_cos,    1, real_cos,   0,                   unary<function_cos>,     {}},
-    {"sin",   token_sin,    1, real_sin,   0,                   unary<function_sin>,     {}},
-    {"tan",   token_tan,    1, real_tan,   0,                   unary<function_tan>,     {}},
-    {"acos",  token_acos,   1, real_acos,  error_acos_domain,   unary<function_acos>,    {}},
-    {"asin",  token_asin,   1, real_asin,  error_asin_domain,   unary<function_asin>,    {}},
-    {"atan",  token_atan,   1, real_atan,  0,                   unary<function_atan>,    {}},
-    {"log",   token_log,    1, real_log,   error_log_domain,    unary<function_log>,     {}},
-    {"log10", token_log10,  1, real_log10, error_log10_domain,  unary<function_log10>,   {}},
-    {"exp",   token_exp,    1, real_exp,   0,                   unary<function_exp>,     {}},
-    {"atan2", token_atan2,  2, nullptr,    0,                   binary<function_atan2>,
+//   name      code          n   real        angle            domain error         formula                  argument errors
+    {"cos",   token_cos,    1, real_cos,   Angle::argument, 0,                   unary<function_cos>,     {}},
+    {"sin",   token_sin,    1, real_sin,   Angle::argument, 0,                   unary<function_sin>,     {}},
+    {"tan",   token_tan,    1, real_tan,   Angle::argument, 0,                   unary<function_tan>,     {}},
+    {"acos",  token_acos,   1, real_acos,  Angle::result,   error_acos_domain,   unary<function_acos>,    {}},
+    {"asin",  token_asin,   1, real_asin,  Angle::result,   error_asin_domain,   unary<function_asin>,    {}},
+    {"atan",  token_atan,   1, real_atan,  Angle::result,   0,                   unary<function_atan>,    {}},
+    {"log",   token_log,    1, real_log,   Angle::none,     error_log_domain,    unary<function_log>,     {}},
+    {"log10", token_log10,  1, real_log10, Angle::none,     error_log10_domain,  unary<function_log10>,   {}},
+    {"exp",   token_exp,    1, real_exp,   Angle::none,     0,                   unary<function_exp>,     {}},
+    {"atan2", token_atan2,  2, nullptr,    Angle::result,   0,                   binary<function_atan2>,
      {0, error_atan2_missing_comma, error_atan2_missing_y}},
-    {"sqrt",  token_sqrt,   1, real_sqrt,  error_sqrt_domain,   unary<function_sqrt>,    {}},
-    {"abs",   token_abs,    1, real_abs,   0,                   unary<complex_modulus>,  {}},
-    {"pow",   token_pow,    2, nullptr,    0,                   binary<complex_power>,
+    {"sqrt",  token_sqrt,   1, real_sqrt,  Angle::none,     error_sqrt_domain,   unary<function_sqrt>,    {}},
+    {"abs",   token_abs,    1, real_abs,   Angle::none,     0,                   unary<complex_modulus>,  {}},
+    {"pow",   token_pow,    2, nullptr,    Angle::none,     0,                   binary<complex_power>,
      {0, error_pow_missing_comma, error_pow_missing_y}},
-    {"fact",  token_fact,   1, nullptr,    0,                   unary<function_fact>,    {}},
-    {"cosh",  token_cosh,   1, real_cosh,  0,                   unary<function_cosh>,    {}},
-    {"sinh",  token_sinh,   1, real_sinh,  0,                   unary<function_sinh>,    {}},
-    {"tanh",  token_tanh,   1, real_tanh,  0,                   unary<function_tanh>,    {}},
-    {"pmt",   token_pmt,    3, nullptr,    0,                   function_pmt,
+    {"fact",  token_fact,   1, nullptr,    Angle::none,     0,                   unary<function_fact>,    {}},
+    {"cosh",  token_cosh,   1, real_cosh,  Angle::none,     0,                   unary<function_cosh>,    {}},
+    {"sinh",  token_sinh,   1, real_sinh,  Angle::none,     0,                   unary<function_sinh>,    {}},
+    {"tanh",  token_tanh,   1, real_tanh,  Angle::none,     0,                   unary<function_tanh>,    {}},
+    {"pmt",   token_pmt,    3, nullptr,    Angle::none,     0,                   arrays<function_pmt>,
      {error_pmt_argument_count}},
-    {"fv",    token_fv,     4, nullptr,    0,                   function_fv,
+    {"fv",    token_fv,     4, nullptr,    Angle::none,     0,                   arrays<function_fv>,
      {error_fv_argument_count}},
-    {"pv",    token_pv,     3, nullptr,    0,                   function_pv,
+    {"pv",    token_pv,     3, nullptr,    Angle::none,     0,                   arrays<function_pv>,
      {error_pv_argument_count}},
-    {"real",  token_real,   1, nullptr,    0,                   unary<function_real>,    {}},
-    {"imag",  token_imag,   1, nullptr,    0,                   unary<function_imag>,    {}},
-    {"conjg", token_conjg,  1, nullptr,    0,                   unary<function_conjg>,   {}},
-    {"nint",  token_nint,   1, nullptr,    0,                   unary<function_nint>,    {}},
-    {"floor", token_floor,  1, nullptr,    0,                   unary<function_floor>,   {}},
-    {"ceil",  token_ceil,   1, nullptr,    0,                   unary<function_ceil>,    {}},
-    {"int",   token_int,    1, nullptr,    0,                   unary<function_int>,     {}},
-    {"ln",    token_ln,     1, real_log,   error_log_domain,    unary<function_log>,     {}},
+    {"real",  token_real,   1, nullptr,    Angle::none,     0,                   unary<function_real>,    {}},
+    {"imag",  token_imag,   1, nullptr,    Angle::none,     0,                   unary<function_imag>,    {}},
+    {"conjg", token_conjg,  1, nullptr,    Angle::none,     0,                   unary<function_conjg>,   {}},
+    {"nint",  token_nint,   1, nullptr,    Angle::none,     0,                   unary<function_nint>,    {}},
+    {"floor", token_floor,  1, nullptr,    Angle::none,     0,                   unary<function_floor>,   {}},
+    {"ceil",  token_ceil,   1, nullptr,    Angle::none,     0,                   unary<function_ceil>,    {}},
+    {"int",   token_int,    1, nullptr,    Angle::none,     0,                   unary<function_int>,     {}},
+    {"ln",    token_ln,     1, real_log,   Angle::none,     error_log_domain,    unary<function_log>,     {}},
 };
 // clang-format on
 
@@ -105,17 +135,43 @@ static_assert(in_code_order(), "one row per code from token_cos to token_ln, in 
     return code >= token_cos && code <= token_ln ? &builtin_functions[code - token_cos] : nullptr;
 }
 
-// The real branch of the function `code` (a built-in function with a real branch) at x as the
-// function's result: the value + 0i and 1, or 0 + 0i and 0 with the domain error set. The code
-// is a template argument so that the branch is a direct call the compiler can inline.
+// The real branch of the function `code` (a built-in function with a real branch) at x, its
+// angle in the trig mode: replaces x by the value and returns true, or returns false and keeps
+// x outside the domain. The code is a template argument so that the branch is a direct call the
+// compiler can inline.
 template <TokenType code>
-[[nodiscard]] inline int real_function_result(double x, double& re, double& im) {
-    constexpr RealBranch real = builtin_functions[code - token_cos].real;
-    static_assert(real != nullptr, "the function has a real branch");
-    if (!real(x)) {
+[[nodiscard, gnu::always_inline]] inline bool real_branch_in_mode(double& x, TrigMode mode) {
+    constexpr BuiltinFunction function = builtin_functions[code - token_cos];
+    static_assert(function.real != nullptr, "the function has a real branch");
+    double value = x;
+    if constexpr (function.angle == Angle::argument) {
+        value = argument_in_radians(value, mode);
+    }
+    if (!function.real(value)) {
+        return false;
+    }
+    if constexpr (function.angle == Angle::result) {
+        value = angle_in_mode(value, mode);
+    }
+    x = value;
+    return true;
+}
+
+// The same as the function's result: the value + 0i and 1, or 0 + 0i and 0 with the domain error
+// set. Functions without angles leave out the mode.
+template <TokenType code>
+[[nodiscard]] inline int real_function_result(double x, TrigMode mode, double& re, double& im) {
+    if (!real_branch_in_mode<code>(x, mode)) {
         return function_support::fail(builtin_functions[code - token_cos].domain_error, re, im);
     }
     return function_support::real_result(x, re, im);
+}
+
+template <TokenType code>
+[[nodiscard]] inline int real_function_result(double x, double& re, double& im) {
+    static_assert(builtin_functions[code - token_cos].angle == Angle::none,
+                  "a function of angles needs the trig mode");
+    return real_function_result<code>(x, TrigMode::radians, re, im);
 }
 
 }  // namespace numora

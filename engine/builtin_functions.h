@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/trig_mode.h"
+
 namespace numora {
 
 // The built-in functions of the expression language. A one-argument function takes z = x + yi,
@@ -10,8 +12,8 @@ namespace numora {
 // Unless noted, a function takes its complex formula when engine.complex_mode is 1 or an
 // imaginary part of an argument is not 0, its real formula otherwise (imaginary result 0).
 // The real formulas of cos, sin and tan take their argument, and those of acos, asin, atan and
-// atan2 give their result, in degrees while engine.trig_mode is degrees; the complex formulas
-// and the hyperbolic functions always work in radians.
+// atan2 give their result, in degrees in the trig mode degrees; the complex formulas and the
+// hyperbolic functions always work in radians.
 
 // 0 when p and q are both 0; 1 when p > 0, or p == 0 and q > 0; -1 otherwise.
 [[nodiscard]] int sign_with_tiebreak(double p, double q);
@@ -25,17 +27,18 @@ namespace numora {
 // The same modulus as a plain value, for the matrix code.
 [[nodiscard]] double complex_modulus(double x, double y);
 
-[[nodiscard]] int function_cos(double x, double y, double& re, double& im);
-[[nodiscard]] int function_sin(double x, double y, double& re, double& im);
-[[nodiscard]] int function_tan(double x, double y, double& re, double& im);
+[[nodiscard]] int function_cos(double x, double y, TrigMode mode, double& re, double& im);
+[[nodiscard]] int function_sin(double x, double y, TrigMode mode, double& re, double& im);
+[[nodiscard]] int function_tan(double x, double y, TrigMode mode, double& re, double& im);
 // Real branch fails with 2110 outside -1..1.
-[[nodiscard]] int function_acos(double x, double y, double& re, double& im);
+[[nodiscard]] int function_acos(double x, double y, TrigMode mode, double& re, double& im);
 // Real branch fails with 2111 outside -1..1.
-[[nodiscard]] int function_asin(double x, double y, double& re, double& im);
-[[nodiscard]] int function_atan(double x, double y, double& re, double& im);
+[[nodiscard]] int function_asin(double x, double y, TrigMode mode, double& re, double& im);
+[[nodiscard]] int function_atan(double x, double y, TrigMode mode, double& re, double& im);
 // atan2(X, Y) with X = a + bi, Y = c + di: the angle of the point (c, a) in the real branch;
 // PI/2 when Y is 0, else the complex atan of X / Y.
-[[nodiscard]] int function_atan2(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] int function_atan2(double a, double b, double c, double d, TrigMode mode, double& re,
+                                 double& im);
 // Natural logarithm (log and ln). Real branch fails with 2112 for x <= 0, complex branch with
 // 2113 for 0 + 0i.
 [[nodiscard]] int function_log(double x, double y, double& re, double& im);

@@ -197,8 +197,9 @@ int compile_parentheses(TokenList& list, CompiledProgram& program) {
 
 }  // namespace
 
-int compile_expression(TokenList& list, CompiledProgram& program) {
+int compile_expression(TokenList& list, TrigMode mode, CompiledProgram& program) {
     program.count = 0;
+    program.trig_mode = mode;
     if (list.first < 0) {
         raise_error(error_invalid_syntax, -1);
         return 0;

@@ -66,8 +66,8 @@ bool settled(const ComplexValue (&differences)[step_count - 1]) {
 
 }  // namespace
 
-int differentiate(const Integrand& f, double x, ComplexValue& result) {
-    if (engine.trig_mode == TrigMode::degrees) {
+int differentiate(const Integrand& f, double x, TrigMode mode, ComplexValue& result) {
+    if (mode == TrigMode::degrees) {
         raise_error(error_slope_needs_radians, f.position);
         return 0;
     }

@@ -3,11 +3,10 @@
 #include <cstdint>
 
 #include "engine/complex_value.h"
+#include "engine/trig_mode.h"
 #include "resources/error_codes.h"
 
 namespace numora {
-
-enum class TrigMode : std::int32_t { radians = 0, degrees = 1 };
 
 // Code from 2001 up: a catalog message; -1: the message is custom_error_text.
 // Position: 0-based index into the line as typed; negative means none.

@@ -14,7 +14,7 @@ constexpr int line_limit = 256;
 
 }  // namespace
 
-int evaluate_statement() {
+int evaluate_statement(TrigMode mode) {
     engine.assignment_made = 0;
     raise_error(error_unknown, 0);
     if (!split_assignment(engine.assignment_target)) {
@@ -30,7 +30,7 @@ int evaluate_statement() {
     engine.last_result = {unset_result_value, 0.0};
     double re = 0.0;
     double im = 0.0;
-    if (!evaluate_tokens(re, im)) {
+    if (!evaluate_tokens(mode, re, im)) {
         return 1;
     }
     engine.last_result = {re, im};
@@ -40,7 +40,7 @@ int evaluate_statement() {
     return 0;
 }
 
-int evaluate_line(std::string_view text, int& nothing_evaluated) {
+int evaluate_line(std::string_view text, TrigMode mode, int& nothing_evaluated) {
     engine.complex_mode = 0;
     iteration_names.count = 0;
     int length = 0;
@@ -62,7 +62,7 @@ int evaluate_line(std::string_view text, int& nothing_evaluated) {
         if (c == ';') {
             engine.statement[length] = '\0';
             after_semicolon = true;
-            if (evaluate_statement() != 0) {
+            if (evaluate_statement(mode) != 0) {
                 return 1;
             }
             line_assigned = line_assigned || engine.assignment_made == 1;
@@ -86,7 +86,7 @@ int evaluate_line(std::string_view text, int& nothing_evaluated) {
         }
         return 0;
     }
-    const int result = evaluate_statement();
+    const int result = evaluate_statement(mode);
     if (line_assigned) {
         engine.assignment_made = 1;
     }

@@ -34,7 +34,7 @@ std::int32_t find_closing(const TokenList& list, std::int32_t function, std::int
 
 // One call of integ, slope, root or rootc: checked, handed over, then its tokens after the
 // name (which now holds the value) are unlinked.
-int evaluate_call(TokenList& list, std::int32_t function) {
+int evaluate_call(TokenList& list, std::int32_t function, TrigMode mode) {
     const std::int32_t open = list.next[function];
     if (open < 0 || list.type[open] != token_open) {
         raise_error(error_iteration_missing_open, list.position[function]);
@@ -54,7 +54,7 @@ int evaluate_call(TokenList& list, std::int32_t function) {
             return 0;
         }
     }
-    if (!evaluate_iteration_function(function, close)) {
+    if (!evaluate_iteration_function(function, close, mode)) {
         return 0;
     }
     std::int32_t lo = list.first;
@@ -69,13 +69,13 @@ int evaluate_call(TokenList& list, std::int32_t function) {
     return 1;
 }
 
-int evaluate_iteration_calls(TokenList& list) {
+int evaluate_iteration_calls(TokenList& list, TrigMode mode) {
     StepGuard guard(list);
     for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
         if (!guard.step()) {
             return 0;
         }
-        if (is_iteration_function(list.type[s]) && !evaluate_call(list, s)) {
+        if (is_iteration_function(list.type[s]) && !evaluate_call(list, s, mode)) {
             return 0;
         }
     }
@@ -98,13 +98,13 @@ int reject_stray_variables(const TokenList& list) {
 
 }  // namespace
 
-int evaluate_tokens(double& re, double& im) {
+int evaluate_tokens(TrigMode mode, double& re, double& im) {
     TokenList& list = main_tokens;
-    if (!evaluate_iteration_calls(list) || !reject_stray_variables(list)) {
+    if (!evaluate_iteration_calls(list, mode) || !reject_stray_variables(list)) {
         return 0;
     }
     statement_program.count = 0;
-    if (!compile_expression(list, statement_program)) {
+    if (!compile_expression(list, mode, statement_program)) {
         return 0;
     }
     return run_program(statement_program, re, im);

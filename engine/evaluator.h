@@ -4,6 +4,7 @@
 
 #include "engine/operations.h"
 #include "engine/token_list.h"
+#include "engine/trig_mode.h"
 
 namespace numora {
 
@@ -60,18 +61,20 @@ struct CompiledProgram {
     std::int32_t operand_count[instruction_capacity];  // operands of instruction g
     std::int32_t result_slot;                          // work slot of the expression's value
     RunStep steps[instruction_capacity];               // what the runners read of instruction g
+    TrigMode trig_mode;                                // the mode every run computes in
 };
 
-// Evaluates main_tokens: hands every iteration-function call to evaluate_iteration_function,
-// rejects iteration variables outside them (2401), compiles and runs. Returns 1 with the value,
-// or 0 with EngineError set; main_tokens is then partly unlinked.
-[[nodiscard]] int evaluate_tokens(double& re, double& im);
+// Evaluates main_tokens in the trig mode: hands every iteration-function call to
+// evaluate_iteration_function, rejects iteration variables outside them (2401), compiles and
+// runs. Returns 1 with the value, or 0 with EngineError set; main_tokens is then partly unlinked.
+[[nodiscard]] int evaluate_tokens(TrigMode mode, double& re, double& im);
 
 // Compiles a freshly lexed list (any TokenList, e.g. one of an iteration function or of the
-// nonlinear solver) into `program`, unlinking tokens until one remains. Returns 1, or 0 with
-// EngineError set: 2005 to 2009, 2013 to 2016, 2018 to 2021, 2102 to 2109, 2123, 2124, 2201,
-// 2202. Iteration variables (400..419) are accepted wherever a value is.
-[[nodiscard]] int compile_expression(TokenList& list, CompiledProgram& program);
+// nonlinear solver) into `program`, whose runs compute in the trig mode, unlinking tokens until
+// one remains. Returns 1, or 0 with EngineError set: 2005 to 2009, 2013 to 2016, 2018 to 2021,
+// 2102 to 2109, 2123, 2124, 2201, 2202. Iteration variables (400..419) are accepted wherever a
+// value is.
+[[nodiscard]] int compile_expression(TokenList& list, TrigMode mode, CompiledProgram& program);
 
 // Runs a compiled program, with iteration variables 400..409 taken from iteration_values; the
 // list's values are the ones it held when compiled. Can be called again and again; allocates

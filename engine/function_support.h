@@ -12,10 +12,6 @@ namespace numora::function_support {
 // 180 / PI after the result, (PI * x) * (1 / 180) before the argument: the degree conversions.
 inline constexpr double one_180th = 1.0 / 180.0;  // 0.005555555555555556
 
-[[nodiscard]] inline bool in_degrees() {
-    return engine.trig_mode == TrigMode::degrees;
-}
-
 // The complex formula applies once the line is complex or an argument has an imaginary part.
 [[nodiscard]] inline bool complex_branch(double y) {
     return engine.complex_mode != 0 || y != 0.0;

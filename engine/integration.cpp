@@ -334,12 +334,12 @@ void add_panel(const ComplexEstimate& fine, const ComplexEstimate& middle,
 
 }  // namespace
 
-int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
+int integrate(const Integrand& f, double a, double b, TrigMode mode, ComplexValue& result) {
     if (b - a == 0.0) {
         raise_error(error_integ_equal_limits, f.position);
         return 0;
     }
-    if (engine.trig_mode == TrigMode::degrees) {
+    if (mode == TrigMode::degrees) {
         raise_error(error_integ_needs_radians, f.position);
         return 0;
     }

@@ -62,17 +62,18 @@ CompiledProgram iteration_program;
 }
 
 // Copies main_tokens first..last into the iteration list and compiles it.
-[[nodiscard]] int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_position) {
+[[nodiscard]] int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_position,
+                                TrigMode mode) {
     if (!copy_token_range(first, last, iteration_tokens)) {
         engine.error.position = call_position;
         return 0;
     }
     iteration_program.count = 0;
-    return compile_expression(iteration_tokens, iteration_program);
+    return compile_expression(iteration_tokens, mode, iteration_program);
 }
 
 // Arguments 2..k, each compiled and run once.
-[[nodiscard]] int evaluate_later_arguments(std::int32_t name, ArgumentTable& table) {
+[[nodiscard]] int evaluate_later_arguments(std::int32_t name, ArgumentTable& table, TrigMode mode) {
     const std::int32_t call_position = main_tokens.position[name];
     for (int j = 1; j < table.count; ++j) {
         const std::int32_t before = table.delimiters[j - 1];
@@ -90,7 +91,7 @@ CompiledProgram iteration_program;
             return fail_at(error_iteration_variable_in_argument, call_position);
         }
         ComplexValue& value = table.values[j];
-        if (!compile_range(first, last, call_position) ||
+        if (!compile_range(first, last, call_position, mode) ||
             !run_program(iteration_program, value.re, value.im)) {
             return 0;
         }
@@ -100,7 +101,8 @@ CompiledProgram iteration_program;
 
 // The checks of each function and its numeric routine.
 [[nodiscard]] int compute(TokenType kind, const ArgumentTable& table, bool has_variable,
-                          std::int32_t call_position, const Integrand& f, ComplexValue& result) {
+                          std::int32_t call_position, const Integrand& f, TrigMode mode,
+                          ComplexValue& result) {
     const ComplexValue* argument = table.values;
     switch (kind) {
         case token_integ:
@@ -110,7 +112,7 @@ CompiledProgram iteration_program;
             if (argument[1].im != 0.0 || argument[2].im != 0.0) {
                 return fail_at(error_integ_complex_limits, call_position);
             }
-            return integrate(f, argument[1].re, argument[2].re, result);
+            return integrate(f, argument[1].re, argument[2].re, mode, result);
         case token_slope:
             if (table.count != 2) {
                 return fail_at(error_slope_argument_count, call_position);
@@ -121,7 +123,7 @@ CompiledProgram iteration_program;
             if (!has_variable) {
                 return fail_at(error_iteration_variable_required, call_position);
             }
-            return differentiate(f, argument[1].re, result);
+            return differentiate(f, argument[1].re, mode, result);
         case token_root:
             if (table.count != 3) {
                 return fail_at(error_root_argument_count, call_position);
@@ -190,10 +192,10 @@ int contains_iteration_variable(std::int32_t first, std::int32_t last) {
     }
 }
 
-int evaluate_iteration_function(std::int32_t name, std::int32_t close) {
+int evaluate_iteration_function(std::int32_t name, std::int32_t close, TrigMode mode) {
     const std::int32_t call_position = main_tokens.position[name];
     ArgumentTable table;
-    if (!split_arguments(name, close, table) || !evaluate_later_arguments(name, table)) {
+    if (!split_arguments(name, close, table) || !evaluate_later_arguments(name, table, mode)) {
         return 0;
     }
     // The first argument, compiled once for the routine to run.
@@ -207,14 +209,15 @@ int evaluate_iteration_function(std::int32_t name, std::int32_t close) {
         engine.error.position = call_position;
         return 0;
     }
-    if (!compile_range(first, last, call_position)) {
+    if (!compile_range(first, last, call_position, mode)) {
         return 0;
     }
     const std::int32_t integrand_position =
         iteration_program.count > 0 ? iteration_program.position[0] : call_position;
     const Integrand f = program_integrand(iteration_program, integrand_position);
     ComplexValue result;
-    if (!compute(main_tokens.type[name], table, has_variable == 1, call_position, f, result)) {
+    if (!compute(main_tokens.type[name], table, has_variable == 1, call_position, f, mode,
+                 result)) {
         return 0;
     }
     main_tokens.type[name] = token_value;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/token_list.h"
+#include "engine/trig_mode.h"
 
 namespace numora {
 
@@ -14,7 +15,7 @@ namespace numora {
 // both value parts, and 1 is returned; on failure EngineError is set and 0 is returned. It
 // never unlinks tokens of main_tokens: the evaluator removes the call's other tokens afterwards.
 // Each argument is copied into a token list of the iteration functions' own and compiled
-// once; the first is then only run, with @x taken from iteration_values[0].
+// once in the trig mode; the first is then only run, with @x taken from iteration_values[0].
 //
 // Errors at the call position: 2019 (more than 256 tokens walked), 2404 (not one of the four),
 // 2405 (an empty argument, at the comma after it for the first argument and at the comma in
@@ -22,7 +23,8 @@ namespace numora {
 // arguments), 2411 (slope, root or rootc without @x), 2423, 2425, 2441, 2442, 2452, 2453, 2470
 // (argument counts and complex arguments). The numeric routines place theirs at the position
 // of the first argument's first operation (at the call position when it has none).
-[[nodiscard]] int evaluate_iteration_function(std::int32_t function_slot, std::int32_t close_slot);
+[[nodiscard]] int evaluate_iteration_function(std::int32_t function_slot, std::int32_t close_slot,
+                                              TrigMode mode);
 
 // Copies main_tokens from slot first to slot last, following the links, into slots 0, 1, ...
 // of `list`, keeping type, values and position and linking them in order; list.first becomes

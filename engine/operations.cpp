@@ -5,8 +5,8 @@
 
 namespace numora {
 
-int apply_operation(std::int32_t code, const double* re, const double* im, double& result_re,
-                    double& result_im) {
+int apply_operation(std::int32_t code, TrigMode mode, const double* re, const double* im,
+                    double& result_re, double& result_im) {
     double& r = result_re;
     double& i = result_im;
     switch (code) {
@@ -26,7 +26,7 @@ int apply_operation(std::int32_t code, const double* re, const double* im, doubl
             break;
     }
     const BuiltinFunction* function = find_builtin_function(code);
-    return function != nullptr ? function->formula(re, im, r, i) : -1;
+    return function != nullptr ? function->formula(re, im, mode, r, i) : -1;
 }
 
 }  // namespace numora

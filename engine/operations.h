@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/trig_mode.h"
+
 namespace numora {
 
 inline constexpr int max_operands = 5;
@@ -14,10 +16,10 @@ inline constexpr std::int32_t op_multiply = 4;
 inline constexpr std::int32_t op_power = 5;
 inline constexpr std::int32_t op_negate = 9;
 
-// Applies one instruction to its arguments (re[k] + im[k]i, as many as the operation takes).
-// Returns 1 with the result, 0 when the operation failed (it has set the error code; the
-// result is 0 + 0i), or -1 for a code it does not know.
-[[nodiscard]] int apply_operation(std::int32_t code, const double* re, const double* im,
-                                  double& result_re, double& result_im);
+// Applies one instruction to its arguments (re[k] + im[k]i, as many as the operation takes), in
+// the trig mode. Returns 1 with the result, 0 when the operation failed (it has set the error
+// code; the result is 0 + 0i), or -1 for a code it does not know.
+[[nodiscard]] int apply_operation(std::int32_t code, TrigMode mode, const double* re,
+                                  const double* im, double& result_re, double& result_im);
 
 }  // namespace numora

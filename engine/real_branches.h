@@ -7,6 +7,7 @@
 
 #include "common/math_constants.h"
 #include "engine/function_support.h"
+#include "engine/trig_mode.h"
 
 namespace numora {
 
@@ -61,33 +62,34 @@ struct Split {
     return std::pow(a, c);
 }
 
-// The real branches of cos, sin and tan take their argument in degrees while the trig mode is
-// degrees; those of acos, asin, atan and atan2 give their result so.
-[[nodiscard]] inline double argument_in_radians(double x) {
-    return function_support::in_degrees() ? (PI * x) * function_support::one_180th : x;
+// In degrees mode the real branches of cos, sin and tan take their argument in degrees, and those
+// of acos, asin, atan and atan2 give their result so.
+[[nodiscard]] inline double argument_in_radians(double x, TrigMode mode) {
+    return mode == TrigMode::degrees ? (PI * x) * function_support::one_180th : x;
 }
 
-[[nodiscard]] inline double angle_in_mode(double radians) {
-    return function_support::in_degrees() ? radians * 180.0 / PI : radians;
+[[nodiscard]] inline double angle_in_mode(double radians, TrigMode mode) {
+    return mode == TrigMode::degrees ? radians * 180.0 / PI : radians;
 }
 
 // The real branches of the one-argument built-in functions (builtin_function_table.h names each
-// function's own). Each replaces x by the function's value at x and returns true, or returns
-// false and keeps x when x lies outside the function's domain.
+// function's own, and whether it takes or gives an angle in the trig mode). Each replaces x by
+// the function's value at x, angles in radians, and returns true, or returns false and keeps x
+// when x lies outside the function's domain.
 using RealBranch = bool (*)(double& x);
 
 [[nodiscard]] inline bool real_cos(double& x) {
-    x = std::cos(argument_in_radians(x));
+    x = std::cos(x);
     return true;
 }
 
 [[nodiscard]] inline bool real_sin(double& x) {
-    x = std::sin(argument_in_radians(x));
+    x = std::sin(x);
     return true;
 }
 
 [[nodiscard]] inline bool real_tan(double& x) {
-    x = std::tan(argument_in_radians(x));
+    x = std::tan(x);
     return true;
 }
 
@@ -95,7 +97,7 @@ using RealBranch = bool (*)(double& x);
     if (x < -1.0 || x > 1.0) {
         return false;
     }
-    x = angle_in_mode(std::acos(x));
+    x = std::acos(x);
     return true;
 }
 
@@ -103,12 +105,12 @@ using RealBranch = bool (*)(double& x);
     if (x < -1.0 || x > 1.0) {
         return false;
     }
-    x = angle_in_mode(std::asin(x));
+    x = std::asin(x);
     return true;
 }
 
 [[nodiscard]] inline bool real_atan(double& x) {
-    x = angle_in_mode(std::atan(x));
+    x = std::atan(x);
     return true;
 }
 
@@ -162,9 +164,9 @@ using RealBranch = bool (*)(double& x);
     return true;
 }
 
-// atan2(a, c) for real a and c: the angle of the point (c, a).
-[[nodiscard]] inline double real_atan2(double a, double c) {
-    return angle_in_mode(std::atan2(a, c));
+// atan2(a, c) for real a and c: the angle of the point (c, a), in the trig mode.
+[[nodiscard]] inline double real_atan2(double a, double c, TrigMode mode) {
+    return angle_in_mode(std::atan2(a, c), mode);
 }
 
 }  // namespace numora

@@ -11,8 +11,8 @@ namespace run_steps {
                                    const double* arguments_re, const double* arguments_im,
                                    ComplexValue& result) {
     result = {};
-    const int outcome =
-        apply_operation(program.code[g], arguments_re, arguments_im, result.re, result.im);
+    const int outcome = apply_operation(program.code[g], program.trig_mode, arguments_re,
+                                        arguments_im, result.re, result.im);
     if (outcome == 1) {
         return 1;
     }
@@ -53,10 +53,12 @@ bool run_real(CompiledProgram& program, double& re) {
     }
     double* const results = work + token_capacity;
     const std::int32_t count = program.count;
+    const TrigMode mode = program.trig_mode;
     for (std::int32_t g = 0; g < count; ++g) {
         const RunStep step = program.steps[g];
         bool taken = false;
-        results[g] = run_steps::real_shortcut(step.kind, work[step.left], work[step.right], taken);
+        results[g] =
+            run_steps::real_shortcut(step.kind, mode, work[step.left], work[step.right], taken);
         if (!taken) {
             return false;
         }
@@ -77,13 +79,14 @@ int run_program(CompiledProgram& program, double& re, double& im) {
         work[program.variable_slots[k]] = iteration_values[program.variable_entries[k]];
     }
     const bool real_line = engine.complex_mode == 0;
+    const TrigMode mode = program.trig_mode;
     for (std::int32_t g = 0; g < program.count; ++g) {
         const RunStep step = program.steps[g];
         const ComplexValue left = work[step.left];
         const ComplexValue right = work[step.right];
         ComplexValue& out = work[token_capacity + g];
-        if (!run_steps::take_shortcut(step.kind, left.re, left.im, right.re, right.im, real_line,
-                                      out.re, out.im) &&
+        if (!run_steps::take_shortcut(step.kind, mode, left.re, left.im, right.re, right.im,
+                                      real_line, out.re, out.im) &&
             !run_instruction(program, g)) {
             return 0;
         }

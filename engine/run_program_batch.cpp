@@ -64,17 +64,18 @@ template <typename Shortcut>
     return real_points<0, 0>(left.values, right.values, out, n, shortcut);
 }
 
+// The arithmetic kinds read no angles, so their shortcut needs no trig mode.
 template <std::int32_t kind>
 [[nodiscard]] bool real_points_of(Operand<double> left, Operand<double> right, double* out, int n) {
     return real_points(left, right, out, n, [](double a, double b, bool& taken) {
-        return run_steps::real_shortcut(kind, a, b, taken);
+        return run_steps::real_shortcut(kind, TrigMode::radians, a, b, taken);
     });
 }
 
 // The arithmetic kinds get loops of their own; the functions call their real branches point by
 // point anyway.
-[[nodiscard]] bool run_real_step(std::int32_t kind, Operand<double> left, Operand<double> right,
-                                 double* out, int n) {
+[[nodiscard]] bool run_real_step(std::int32_t kind, TrigMode mode, Operand<double> left,
+                                 Operand<double> right, double* out, int n) {
     switch (kind) {
         case run_kind(op_add):
             return real_points_of<run_kind(op_add)>(left, right, out, n);
@@ -87,8 +88,8 @@ template <std::int32_t kind>
         case run_kind(op_divide):
             return real_points_of<run_kind(op_divide)>(left, right, out, n);
         default:
-            return real_points(left, right, out, n, [kind](double a, double b, bool& taken) {
-                return run_steps::real_shortcut(kind, a, b, taken);
+            return real_points(left, right, out, n, [kind, mode](double a, double b, bool& taken) {
+                return run_steps::real_shortcut(kind, mode, a, b, taken);
             });
     }
 }
@@ -145,8 +146,8 @@ class ChunkRunner {
     [[nodiscard]] bool run_real(int n) const {
         for (std::int32_t g = 0; g < program_.count; ++g) {
             const RunStep step = program_.steps[g];
-            if (!run_real_step(step.kind, real_operand(step.left), real_operand(step.right),
-                               chunk.real_results[g], n)) {
+            if (!run_real_step(step.kind, program_.trig_mode, real_operand(step.left),
+                               real_operand(step.right), chunk.real_results[g], n)) {
                 return false;
             }
         }
@@ -155,6 +156,7 @@ class ChunkRunner {
 
     [[nodiscard]] bool run_complex(int n) const {
         const bool real_line = engine.complex_mode == 0;
+        const TrigMode mode = program_.trig_mode;
         for (std::int32_t g = 0; g < program_.count; ++g) {
             const RunStep step = program_.steps[g];
             const Operand<ComplexValue> left = operand(step.left);
@@ -163,7 +165,7 @@ class ChunkRunner {
             for (int i = 0; i < n; ++i) {
                 const ComplexValue a = left.at(i);
                 const ComplexValue b = right.at(i);
-                if (!run_steps::take_shortcut(step.kind, a.re, a.im, b.re, b.im, real_line,
+                if (!run_steps::take_shortcut(step.kind, mode, a.re, a.im, b.re, b.im, real_line,
                                               out[i].re, out[i].im) &&
                     !run_long_way(g, i)) {
                     return false;

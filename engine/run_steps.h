@@ -17,20 +17,20 @@
 
 namespace numora::run_steps {
 
-// The real branch of the function of run_kind `kind` at x, called directly so that it is
-// inlined: false when the function has none, or x lies outside its domain.
+// The real branch of the function of run_kind `kind` at x in the trig mode, called directly so
+// that it is inlined: false when the function has none, or x lies outside its domain.
 template <std::size_t row = 0>
-[[nodiscard, gnu::always_inline]] inline bool take_real_branch(std::int32_t kind, double& x) {
+[[nodiscard, gnu::always_inline]] inline bool take_real_branch(std::int32_t kind, TrigMode mode,
+                                                               double& x) {
     if constexpr (row == std::size(builtin_functions)) {
         return false;
     } else {
-        constexpr RealBranch real = builtin_functions[row].real;
-        if constexpr (real != nullptr) {
+        if constexpr (builtin_functions[row].real != nullptr) {
             if (kind == run_kind(builtin_functions[row].code)) {
-                return real(x);
+                return real_branch_in_mode<builtin_functions[row].code>(x, mode);
             }
         }
-        return take_real_branch<row + 1>(kind, x);
+        return take_real_branch<row + 1>(kind, mode, x);
     }
 }
 
@@ -45,15 +45,16 @@ template <std::size_t row = 0>
     return size >= std::numeric_limits<double>::min() && size <= std::numeric_limits<double>::max();
 }
 
-// What instruction kind `kind` gives for real operands a and b (b repeats a for one operand),
-// with `taken` telling whether that is its shortcut, which gives bit for bit what the operation
-// gives: with a finite a*c (so finite a and c), a product's cleaned imaginary part is +0 and its
-// real part a*c, a zero of either sign becoming +0; a quotient's is that over c*c; powers and
-// functions in a real line take their real branches. Where `taken` is false the value means
-// nothing: the instruction must run the long way, through apply_operation (failures included).
-// The value is computed either way, so that a loop over many points runs without early exits.
-[[nodiscard, gnu::always_inline]] inline double real_shortcut(std::int32_t kind, double a, double b,
-                                                              bool& taken) {
+// What instruction kind `kind` gives for real operands a and b (b repeats a for one operand) in
+// the trig mode, with `taken` telling whether that is its shortcut, which gives bit for bit what
+// the operation gives: with a finite a*c (so finite a and c), a product's cleaned imaginary part is
+// +0 and its real part a*c, a zero of either sign becoming +0; a quotient's is that over c*c;
+// powers and functions in a real line take their real branches. Where `taken` is false the value
+// means nothing: the instruction must run the long way, through apply_operation (failures
+// included). The value is computed either way, so that a loop over many points runs without early
+// exits.
+[[nodiscard, gnu::always_inline]] inline double real_shortcut(std::int32_t kind, TrigMode mode,
+                                                              double a, double b, bool& taken) {
     taken = true;
     switch (kind) {
         case run_kind(op_add):
@@ -80,10 +81,10 @@ template <std::size_t row = 0>
         case run_kind(token_pow):
             return real_power(a, b);
         case run_kind(token_atan2):
-            return real_atan2(a, b);
+            return real_atan2(a, b, mode);
         default: {
             double x = a;
-            taken = take_real_branch(kind, x);
+            taken = take_real_branch(kind, mode, x);
             return x;
         }
     }
@@ -93,9 +94,9 @@ template <std::size_t row = 0>
 // real shortcut where both imaginary parts are 0 and, for powers and functions, the line is
 // real (real_line; nothing in a run changes it), and the complex product, quotient and power.
 // Returns false where the instruction must run the long way.
-[[nodiscard, gnu::always_inline]] inline bool take_shortcut(std::int32_t kind, double a_re,
-                                                            double a_im, double b_re, double b_im,
-                                                            bool real_line, double& re,
+[[nodiscard, gnu::always_inline]] inline bool take_shortcut(std::int32_t kind, TrigMode mode,
+                                                            double a_re, double a_im, double b_re,
+                                                            double b_im, bool real_line, double& re,
                                                             double& im) {
     switch (kind) {
         case run_kind(op_add):
@@ -116,7 +117,7 @@ template <std::size_t row = 0>
     const bool needs_real_line = kind != run_kind(op_multiply) && kind != run_kind(op_divide);
     if (a_im == 0.0 && b_im == 0.0 && (real_line || !needs_real_line)) {
         bool taken = false;
-        const double value = real_shortcut(kind, a_re, b_re, taken);
+        const double value = real_shortcut(kind, mode, a_re, b_re, taken);
         if (taken) {
             re = value;
             im = 0.0;
@@ -144,7 +145,7 @@ template <std::size_t row = 0>
     const bool sum_or_difference =
         kind == run_kind(op_add) || kind == run_kind(op_subtract) || kind == run_kind(op_negate);
     bool taken = false;
-    return sum_or_difference ? real_shortcut(kind, a, b, taken) : 0.0;
+    return sum_or_difference ? real_shortcut(kind, TrigMode::radians, a, b, taken) : 0.0;
 }
 
 // Whether an imaginary part is +0 to the bit, as a run over real parts alone assumes of the

@@ -115,23 +115,23 @@ struct InverseTerms {
 
 }  // namespace
 
-int function_cos(double x, double y, double& re, double& im) {
+int function_cos(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result<token_cos>(x, re, im);
+        return real_function_result<token_cos>(x, mode, re, im);
     }
     return complex_result(std::cos(x) * std::cosh(y), -(std::sin(x) * std::sinh(y)), re, im);
 }
 
-int function_sin(double x, double y, double& re, double& im) {
+int function_sin(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result<token_sin>(x, re, im);
+        return real_function_result<token_sin>(x, mode, re, im);
     }
     return complex_result(std::sin(x) * std::cosh(y), std::cos(x) * std::sinh(y), re, im);
 }
 
-int function_tan(double x, double y, double& re, double& im) {
+int function_tan(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result<token_tan>(x, re, im);
+        return real_function_result<token_tan>(x, mode, re, im);
     }
     const double sinh_y = std::sinh(y);
     const double cos_x = std::cos(x);
@@ -142,18 +142,18 @@ int function_tan(double x, double y, double& re, double& im) {
     return complex_result((std::sin(x) * cos_x) / denominator, imaginary, re, im);
 }
 
-int function_acos(double x, double y, double& re, double& im) {
+int function_acos(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result<token_acos>(x, re, im);
+        return real_function_result<token_acos>(x, mode, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     return complex_result(std::atan2(terms.opposite, x), sign_with_tiebreak(-y, x) * terms.w, re,
                           im);
 }
 
-int function_asin(double x, double y, double& re, double& im) {
+int function_asin(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result<token_asin>(x, re, im);
+        return real_function_result<token_asin>(x, mode, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
     // The +0 keeps asin(-(2i)) from showing a real part of -0.
@@ -161,16 +161,16 @@ int function_asin(double x, double y, double& re, double& im) {
                           re, im);
 }
 
-int function_atan(double x, double y, double& re, double& im) {
+int function_atan(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
-        return real_function_result<token_atan>(x, re, im);
+        return real_function_result<token_atan>(x, mode, re, im);
     }
     return complex_atan(x, y, re, im);
 }
 
-int function_atan2(double a, double b, double c, double d, double& re, double& im) {
+int function_atan2(double a, double b, double c, double d, TrigMode mode, double& re, double& im) {
     if (engine.complex_mode == 0 && b == 0.0 && d == 0.0) {
-        return real_result(real_atan2(a, c), re, im);
+        return real_result(real_atan2(a, c, mode), re, im);
     }
     if (c == 0.0 && d == 0.0) {
         return real_result(PI / 2.0, re, im);

@@ -26,11 +26,11 @@ void format_everything(const numora::ComplexValue& value, const numora::AnswerFo
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     numora::reset_process_state();
     numora::AnswerFormat format;
+    numora::TrigMode mode = numora::TrigMode::degrees;
     if (size > 0) {
         format.precision = 1 + data[0] % 15;
         format.e_format = (data[0] & 0x80) != 0;
-        numora::engine.trig_mode =
-            (data[0] & 0x40) != 0 ? numora::TrigMode::radians : numora::TrigMode::degrees;
+        mode = (data[0] & 0x40) != 0 ? numora::TrigMode::radians : numora::TrigMode::degrees;
         ++data;
         --size;
     }
@@ -45,12 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         numora::prepare_evaluation();
         int nothing_evaluated = 0;
-        if (numora::evaluate_line({line, length}, nothing_evaluated) == 0) {
+        if (numora::evaluate_line({line, length}, mode, nothing_evaluated) == 0) {
             format_everything(numora::engine.last_result, format);
         } else {
             (void)numora::current_error_message();
         }
-        const numora::Answer answer = numora::evaluate_answer({line, length});
+        const numora::Answer answer = numora::evaluate_answer({line, length}, mode);
+        mode = answer.trig_mode;
         format_everything(answer.value, format);
 
         const std::size_t consumed = length < size ? length + 1 : length;

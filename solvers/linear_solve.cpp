@@ -33,7 +33,7 @@ char* cell_slot(int row, int column) {
 }
 
 // Reads and evaluates one cell into row `row`, matrix column `target`; returns the status.
-LinearStatus read_cell(LinearSystemWindow& window, int row, int column, int target,
+LinearStatus read_cell(LinearSystemWindow& window, int row, int column, int target, TrigMode mode,
                        SolveMatrices& m, bool& complex) {
     char* slot = cell_slot(row, column);
     LinearStatus status = window.read_cell(row, column, slot) > max_cell_length
@@ -43,7 +43,7 @@ LinearStatus read_cell(LinearSystemWindow& window, int row, int column, int targ
         return LinearStatus::blank_field;
     }
     int nothing_evaluated = 0;
-    if (evaluate_line(slot, nothing_evaluated) != 0) {
+    if (evaluate_line(slot, mode, nothing_evaluated) != 0) {
         status = LinearStatus::syntax_error;
     } else if (nothing_evaluated == 1) {
         // Only a comment: a value from an earlier cell must not stand in for it.
@@ -56,18 +56,18 @@ LinearStatus read_cell(LinearSystemWindow& window, int row, int column, int targ
         m.entered_re[row][target] = m.working_re[row][target] = value.re;
         m.entered_im[row][target] = m.working_im[row][target] = im;
     }
-    if (complex && engine.trig_mode == TrigMode::degrees) {
+    if (complex && mode == TrigMode::degrees) {
         status = LinearStatus::complex_in_degrees;
     }
     return status;
 }
 
 // Reads [A] row by row, then {b}; stops at the first rejected cell and records where it is.
-LinearStatus read_cells(LinearSystemWindow& window, int n, SolveMatrices& m, bool& complex,
-                        LinearErrorLocation& cell) {
+LinearStatus read_cells(LinearSystemWindow& window, int n, TrigMode mode, SolveMatrices& m,
+                        bool& complex, LinearErrorLocation& cell) {
     for (int row = 0; row < n; ++row) {
         for (int column = 0; column < n; ++column) {
-            const LinearStatus status = read_cell(window, row, column, column, m, complex);
+            const LinearStatus status = read_cell(window, row, column, column, mode, m, complex);
             if (status != LinearStatus::none) {
                 cell = {row, column};
                 return status;
@@ -75,7 +75,7 @@ LinearStatus read_cells(LinearSystemWindow& window, int n, SolveMatrices& m, boo
         }
     }
     for (int row = 0; row < n; ++row) {
-        const LinearStatus status = read_cell(window, row, vector_b_column, n, m, complex);
+        const LinearStatus status = read_cell(window, row, vector_b_column, n, mode, m, complex);
         if (status != LinearStatus::none) {
             cell = {row, vector_b_column};
             return status;
@@ -193,7 +193,8 @@ void solve_matrices(SolveMatrices& m, LinearSolution& s) {
 
 }  // namespace
 
-LinearReport solve_linear_system(LinearSystemWindow& window, int n, const AnswerFormat& format) {
+LinearReport solve_linear_system(LinearSystemWindow& window, int n, TrigMode mode,
+                                 const AnswerFormat& format) {
     prepare_evaluation();
     input_error_status = 0;
     LinearReport report;
@@ -201,7 +202,7 @@ LinearReport solve_linear_system(LinearSystemWindow& window, int n, const Answer
     s.n = n;
     SolveMatrices m;
 
-    report.status = read_cells(window, n, m, s.complex, report.cell);
+    report.status = read_cells(window, n, mode, m, s.complex, report.cell);
     input_error_status = static_cast<std::int32_t>(report.status);
     if (report.status != LinearStatus::none) {
         report.outcome = LinearSolveOutcome::rejected;

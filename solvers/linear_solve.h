@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/trig_mode.h"
 #include "solvers/linear_result_texts.h"
 
 namespace numora {
@@ -72,13 +73,14 @@ struct LinearReport {
 };
 
 // The Solve button: reads the n x n cells of [A] and the n cells of {b} into
-// linear_system_cells, evaluating each; stops at the first bad cell (input_error_status 1 to 4)
+// linear_system_cells, evaluating each in the trig mode (a complex system is refused in degrees);
+// stops at the first bad cell (input_error_status 1 to 4)
 // with a message that names it; rejects a singular system and one whose numbers leave the
 // doubles (out_of_range, after a second try with the system scaled by a power of two);
 // otherwise solves and builds the six result texts in the answer format. The determinant alone
 // may be infinite: its magnitude is beyond the doubles while the solution is not. Leaves
 // input_error_status and debug_expression as the Debug views need them.
-[[nodiscard]] LinearReport solve_linear_system(LinearSystemWindow& window, int n,
+[[nodiscard]] LinearReport solve_linear_system(LinearSystemWindow& window, int n, TrigMode mode,
                                                const AnswerFormat& format);
 
 // Shows the results of a solved report, and for as long as the window returns

@@ -36,7 +36,7 @@ void prepare_statement(const char* text) {
 
 }  // namespace
 
-NonlinearStatus compile_equation(int row, const char* text) {
+NonlinearStatus compile_equation(int row, const char* text, TrigMode mode) {
     prepare_statement(text);
     raise_error(error_unknown, 0);
     CompiledEquation& equation = equations[row];
@@ -47,7 +47,7 @@ NonlinearStatus compile_equation(int row, const char* text) {
         return NonlinearStatus::illegal_operation;
     }
     equation.program.count = 0;
-    if (!compile_expression(equation.tokens, equation.program)) {
+    if (!compile_expression(equation.tokens, mode, equation.program)) {
         return NonlinearStatus::equation_error;
     }
     return NonlinearStatus::none;

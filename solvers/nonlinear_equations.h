@@ -12,9 +12,10 @@ namespace numora {
 // names must be in place before an equation is compiled.
 
 // Compiles the equation of row from its text as typed (white space dropped, a '!' starts a
-// comment, error positions into the typed text). Returns none, equation_error when it fails to
-// tokenize or compile, or illegal_operation when it has no token. EngineError is set on failure.
-[[nodiscard]] NonlinearStatus compile_equation(int row, const char* text);
+// comment, error positions into the typed text), for runs in the trig mode. Returns none,
+// equation_error when it fails to tokenize or compile, or illegal_operation when it has no
+// token. EngineError is set on failure.
+[[nodiscard]] NonlinearStatus compile_equation(int row, const char* text, TrigMode mode);
 
 // Runs the compiled equation of row at the current iteration values. Returns 1 with the value,
 // or 0 with EngineError set.

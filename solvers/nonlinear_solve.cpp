@@ -26,6 +26,7 @@ static_assert(unknown_name_capacity == variable_name_capacity);
 // One Solve's progress: where it is, and what it has learnt so far.
 struct SolveState {
     int n = 0;
+    TrigMode mode = TrigMode::degrees;
     NonlinearReport report;
     bool complex = false;
     ComplexValue guesses[6];
@@ -38,9 +39,7 @@ struct SolveState {
         report.field = field;
         report.row = row;
     }
-    [[nodiscard]] bool complex_in_degrees() const {
-        return complex && engine.trig_mode == TrigMode::degrees;
-    }
+    [[nodiscard]] bool complex_in_degrees() const { return complex && mode == TrigMode::degrees; }
 };
 
 // semicolon or equals_sign for a ';' or an '=' in the text, whichever comes first.
@@ -99,7 +98,7 @@ NonlinearStatus read_expression_field(NonlinearSystemFields& fields, NonlinearFi
         char* text = nonlinear_system_texts.rows[row].guess;
         std::memcpy(text, typed, sizeof typed);
         int nothing_evaluated = 0;
-        if (evaluate_line(text, nothing_evaluated) != 0) {
+        if (evaluate_line(text, s.mode, nothing_evaluated) != 0) {
             return s.fail(NonlinearStatus::syntax_error);
         }
         if (nothing_evaluated == 1) {
@@ -159,7 +158,7 @@ NonlinearStatus read_expression_field(NonlinearSystemFields& fields, NonlinearFi
     for (int row = 0; row < s.n; ++row) {
         s.examine(NonlinearField::equation, row);
         if (const NonlinearStatus status =
-                compile_equation(row, nonlinear_system_texts.rows[row].equation);
+                compile_equation(row, nonlinear_system_texts.rows[row].equation, s.mode);
             status != NonlinearStatus::none) {
             return s.fail(status);
         }
@@ -211,11 +210,12 @@ void iterate(NonlinearSystemFields& fields, SolveState& s, const AnswerFormat& f
 
 }  // namespace
 
-NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n,
+NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n, TrigMode mode,
                                        const AnswerFormat& format) {
     prepare_evaluation();
     SolveState s;
     s.n = n;
+    s.mode = mode;
     input_error_status = 0;
 
     if (check_equations(fields, s) && check_guesses(fields, s) && check_names(fields, s) &&

@@ -5,6 +5,7 @@
 
 #include "engine/answer_format.h"
 #include "engine/complex_value.h"
+#include "engine/trig_mode.h"
 #include "platform/platform.h"
 #include "solvers/linear_system_cells.h"
 
@@ -62,8 +63,9 @@ struct NonlinearReport {
     char results[max_unknowns][nonlinear_result_capacity] = {};  // on status none
 };
 
-// The Solve command: checks the fields in order (equations, guesses, names), compiles each
-// equation once with the unknowns as iteration variables, and runs the damped Newton iteration
+// The Solve command: checks the fields in order (equations, guesses, names), evaluates the
+// guesses and compiles each equation once in the trig mode (a complex system is refused in
+// degrees), the unknowns as iteration variables, and runs the damped Newton iteration
 // (at least 80 iterations, at most 5000) under a progress window that can cancel it. On status
 // none the result texts are formatted in the answer format and the unknowns are stored as
 // user-defined variables.
@@ -72,7 +74,7 @@ struct NonlinearReport {
 // the text stored before. Leaves input_error_status and debug_expression as the Debug views
 // need them.
 [[nodiscard]] NonlinearReport solve_nonlinear_system(NonlinearSystemFields& fields, int n,
-                                                     const AnswerFormat& format);
+                                                     TrigMode mode, const AnswerFormat& format);
 
 // The field that takes the focus after a failed Solve: the one the report names, the equation
 // for the kind all.

@@ -42,16 +42,12 @@ double doubles_between(double u, double v) {
 
 class AnswersAtTheEdges : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_process_state();
-        engine.trig_mode = TrigMode::radians;  // for integ; the complex lines force it anyway
-    }
+    void SetUp() override { reset_process_state(); }
     void TearDown() override { reset_process_state(); }
 
     void check(const EdgeRow& row) {
         SCOPED_TRACE(row.line);
-        engine.trig_mode = TrigMode::radians;
-        const Answer answer = evaluate_answer(row.line);
+        const Answer answer = evaluate_answer(row.line, TrigMode::radians);
         ASSERT_EQ(answer.status, AnswerStatus::value)
             << "code " << engine.error.code << " at " << engine.error.position;
         EXPECT_LE(doubles_between(answer.value.re, row.re), row.ulps)
@@ -84,14 +80,14 @@ TEST_F(AnswersAtTheEdges, InfinitePartsTimesZeroParts) {
 TEST_F(AnswersAtTheEdges, ZeroTimesAnInfinityStaysNaN) {
     for (const char* line : {"0*1e400i", "(1e400+1i)*0i", "1e400*0"}) {
         SCOPED_TRACE(line);
-        const Answer answer = evaluate_answer(line);
+        const Answer answer = evaluate_answer(line, TrigMode::radians);
         ASSERT_EQ(answer.status, AnswerStatus::value);
         EXPECT_TRUE(std::isnan(answer.value.re));
     }
 }
 
 TEST_F(AnswersAtTheEdges, FactorialOfAnInfiniteImaginaryPartIsComplex) {
-    const Answer answer = evaluate_answer("fact(2*1e400i)");
+    const Answer answer = evaluate_answer("fact(2*1e400i)", TrigMode::radians);
     ASSERT_EQ(answer.status, AnswerStatus::error);
     EXPECT_EQ(engine.error.code, error_fact_complex);
     EXPECT_EQ(engine.error.position, 3);
@@ -143,7 +139,7 @@ TEST_F(AnswersAtTheEdges, FinancialFunctionsPastTheOverflowOfTheirGrowth) {
     };
     for (const EdgeRow& row : rows) {
         if (std::isnan(row.re)) {
-            const Answer answer = evaluate_answer(row.line);
+            const Answer answer = evaluate_answer(row.line, TrigMode::radians);
             EXPECT_TRUE(std::isnan(answer.value.re)) << row.line;
             continue;
         }

@@ -300,7 +300,7 @@ TEST_F(BuiltinFunctions, ComplexAtanImaginaryPartWithinAnUlp) {
         SCOPED_TRACE(::testing::Message() << std::hexfloat << c.x << " " << c.y);
         double re = 0.0;
         double im = 0.0;
-        ASSERT_EQ(function_atan(c.x, c.y, re, im), 1);
+        ASSERT_EQ(function_atan(c.x, c.y, TrigMode::radians, re, im), 1);
         EXPECT_LE(std::fabs(im - c.im), std::fabs(std::nextafter(c.im, 0.0) - c.im)) << im;
     }
 }
@@ -377,7 +377,7 @@ TEST_F(BuiltinFunctions, ComplexMagnitudesBeyondTheRangeOfTheirSquares) {
         const double im_args[] = {row.z.imag(), row.w.imag()};
         double re = 0.0;
         double im = 0.0;
-        ASSERT_EQ(apply_operation(row.code, re_args, im_args, re, im), 1);
+        ASSERT_EQ(apply_operation(row.code, TrigMode::radians, re_args, im_args, re, im), 1);
         EXPECT_NEAR(re, row.expected.real(), 1e-12 * std::abs(row.expected));
         EXPECT_NEAR(im, row.expected.imag(), 1e-12 * std::abs(row.expected));
     }

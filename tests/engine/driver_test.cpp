@@ -72,7 +72,7 @@ TEST_F(DriverTest, AControlCharacterFailsWhereItStandsANulIncluded) {
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(std::string(row.line)));
         prepare_evaluation();
-        const int result = evaluate_line(row.line, nothing_evaluated);
+        const int result = evaluate_line(row.line, TrigMode::degrees, nothing_evaluated);
         if (row.code == 0) {
             EXPECT_EQ(result, 0) << engine.error.code;
             continue;

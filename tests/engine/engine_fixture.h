@@ -18,10 +18,11 @@ class EngineTest : public ::testing::Test {
     int evaluate(const char* line) {
         prepare_evaluation();
         nothing_evaluated = 0;
-        return evaluate_line(line, nothing_evaluated);
+        return evaluate_line(line, trig_mode, nothing_evaluated);
     }
 
     int nothing_evaluated = 0;
+    TrigMode trig_mode = TrigMode::degrees;
 };
 
 // One line and what it gives: a value (code 0) or an error code at a typed-line position.

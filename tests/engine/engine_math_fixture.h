@@ -50,10 +50,9 @@ inline void check_operation(const OperationCase& c) {
     SCOPED_TRACE(c.name);
     reset_process_state();
     engine.complex_mode = c.complex_mode;
-    engine.trig_mode = c.trig_mode;
     double re = 7.0;
     double im = 7.0;
-    const int status = apply_operation(c.code, c.re.data(), c.im.data(), re, im);
+    const int status = apply_operation(c.code, c.trig_mode, c.re.data(), c.im.data(), re, im);
     if (c.error != 0) {
         EXPECT_EQ(status, 0);
         EXPECT_EQ(engine.error.code, c.error);

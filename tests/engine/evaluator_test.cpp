@@ -155,7 +155,7 @@ TEST_F(CompiledListTest, RunsAgainAndAgainWithNewVariableValues) {
     std::strcpy(iteration_names.names[1], "v");
     iteration_names.count = 2;
     ASSERT_EQ(lex("(u+1.5)*(v-2)/3-u^2"), 1);
-    ASSERT_EQ(compile_expression(list_, program_), 1);
+    ASSERT_EQ(compile_expression(list_, TrigMode::degrees, program_), 1);
     EXPECT_EQ(list_.first, list_.last);
 
     iteration_values[0] = {2.0, 0.0};
@@ -174,7 +174,7 @@ TEST_F(CompiledListTest, RunsAgainAndAgainWithNewVariableValues) {
 
 TEST_F(CompiledListTest, SingleTokenAndErrorsAtOwnPositions) {
     ASSERT_EQ(lex("@x"), 1);
-    ASSERT_EQ(compile_expression(list_, program_), 1);
+    ASSERT_EQ(compile_expression(list_, TrigMode::degrees, program_), 1);
     EXPECT_EQ(program_.count, 0);
     iteration_values[0] = {1.25, -2.0};
     double re = 0, im = 0;
@@ -183,13 +183,13 @@ TEST_F(CompiledListTest, SingleTokenAndErrorsAtOwnPositions) {
     EXPECT_EQ(im, -2.0);
 
     ASSERT_EQ(lex("1/(@x-@x)"), 1);
-    ASSERT_EQ(compile_expression(list_, program_), 1);
+    ASSERT_EQ(compile_expression(list_, TrigMode::degrees, program_), 1);
     EXPECT_EQ(run_program(program_, re, im), 0);
     EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 101);
 
     ASSERT_EQ(lex("2*-@x"), 1);
-    EXPECT_EQ(compile_expression(list_, program_), 0);
+    EXPECT_EQ(compile_expression(list_, TrigMode::degrees, program_), 0);
     EXPECT_EQ(engine.error.code, error_operator_lacks_value);
     EXPECT_EQ(engine.error.position, 101);
 }
@@ -200,7 +200,7 @@ TEST_F(CompiledListTest, FunctionArgumentsMayBeIterationVariables) {
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         ASSERT_EQ(lex(text), 1);
-        EXPECT_EQ(compile_expression(list_, program_), 1) << engine.error.code;
+        EXPECT_EQ(compile_expression(list_, TrigMode::degrees, program_), 1) << engine.error.code;
         EXPECT_EQ(program_.code[program_.count - 1], list_.type[0]);
     }
 }
@@ -285,7 +285,7 @@ TEST_F(CompiledListTest, UnlinkingGuardsItsBounds) {
 
 TEST_F(CompiledListTest, UnknownInstructionFailsWithInvalidFunction) {
     ASSERT_EQ(lex("1+2"), 1);
-    ASSERT_EQ(compile_expression(list_, program_), 1);
+    ASSERT_EQ(compile_expression(list_, TrigMode::degrees, program_), 1);
     program_.code[0] = 300;
     program_.steps[0].kind = run_kind(300);
     double re = 0, im = 0;
@@ -310,7 +310,7 @@ TEST_F(EvaluatorTest, IterationFunctionNeedsItsParenthesis) {
     main_tokens.last = 2;
     main_tokens.count = 3;
     double re = 0, im = 0;
-    EXPECT_EQ(evaluate_tokens(re, im), 0);
+    EXPECT_EQ(evaluate_tokens(TrigMode::degrees, re, im), 0);
     EXPECT_EQ(engine.error.code, error_iteration_missing_open);
     EXPECT_EQ(engine.error.position, 10);
 }

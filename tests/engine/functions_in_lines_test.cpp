@@ -62,8 +62,7 @@ TEST_F(FunctionsInLinesTest, FunctionsOfIterationVariablesRunRepeatedly) {
     static TokenList list;
     static CompiledProgram program;
     ASSERT_EQ(tokenize_statement(StatementText{text.c_str(), positions}, list), 1);
-    ASSERT_EQ(compile_expression(list, program), 1) << engine.error.code;
-    engine.trig_mode = TrigMode::radians;
+    ASSERT_EQ(compile_expression(list, TrigMode::radians, program), 1) << engine.error.code;
     for (double x : {0.0, 0.5, -1.25}) {
         SCOPED_TRACE(x);
         iteration_values[0] = {x, 0.0};

@@ -24,10 +24,13 @@ namespace {
 const std::filesystem::path topics_folder = NUMORA_HELP_TOPICS;
 const std::filesystem::path manual_folder = NUMORA_MANUAL_PAGES;
 
-void start_session(const SessionSettings& settings) {
+void start_session() {
     reset_process_state();
     BuildUnitCatalog();
-    engine.trig_mode = settings.radians ? TrigMode::radians : TrigMode::degrees;
+}
+
+TrigMode mode_of(const SessionSettings& settings) {
+    return settings.radians ? TrigMode::radians : TrigMode::degrees;
 }
 
 AnswerFormat format_of(const SessionSettings& settings) {
@@ -72,9 +75,11 @@ std::string converted_text(const std::string& convert, double value, const Answe
     return text;
 }
 
-void check_line(const LineExample& example, const AnswerFormat& format) {
+// A line of a session, in the mode the lines before it left.
+void check_line(const LineExample& example, const AnswerFormat& format, TrigMode& mode) {
     SCOPED_TRACE(example.where + ": " + example.typed);
-    const Answer answer = evaluate_answer(example.typed);
+    const Answer answer = evaluate_answer(example.typed, mode);
+    mode = answer.trig_mode;
     if (example.error) {
         ASSERT_EQ(answer.status, AnswerStatus::error);
         EXPECT_EQ(current_error_message(), example.answer);
@@ -100,9 +105,10 @@ void check_sessions(const TopicExamples& examples) {
     for (const LineSession& session : examples.sessions) {
         SCOPED_TRACE(session.where);
         EXPECT_FALSE(session.lines.empty()) << "an example table without an example";
-        start_session(session.settings);
+        start_session();
+        TrigMode mode = mode_of(session.settings);
         for (const LineExample& line : session.lines) {
-            check_line(line, format_of(session.settings));
+            check_line(line, format_of(session.settings), mode);
         }
     }
 }
@@ -165,10 +171,11 @@ std::vector<std::string> cells_of(const std::string& matrix_text) {
 
 void check_linear(const LinearExample& example) {
     SCOPED_TRACE(example.where);
-    start_session(example.settings);
+    start_session();
     ExampleLinearWindow window(example);
     const AnswerFormat format = format_of(example.settings);
-    LinearReport report = solve_linear_system(window, example.unknowns, format);
+    LinearReport report =
+        solve_linear_system(window, example.unknowns, mode_of(example.settings), format);
     if (!example.message.empty()) {
         EXPECT_NE(report.outcome, LinearSolveOutcome::solved);
         EXPECT_EQ(report.message, example.message);
@@ -205,11 +212,12 @@ class ExampleNonlinearFields final : public NonlinearSystemFields {
 
 void check_nonlinear(const NonlinearExample& example) {
     SCOPED_TRACE(example.where);
-    start_session(example.settings);
+    start_session();
     ScopedRecordingPlatform recording;
     ExampleNonlinearFields fields(example);
     const int n = static_cast<int>(example.rows.size());
-    const NonlinearReport report = solve_nonlinear_system(fields, n, format_of(example.settings));
+    const NonlinearReport report =
+        solve_nonlinear_system(fields, n, mode_of(example.settings), format_of(example.settings));
     if (!example.message.empty()) {
         ASSERT_NE(report.status, NonlinearStatus::none);
         EXPECT_EQ(report.message, example.message);

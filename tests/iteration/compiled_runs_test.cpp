@@ -49,7 +49,8 @@ Outcome run_as_written(const CompiledProgram& program, ComplexValue x) {
             im[k] = work[program.operands[g][k]].im;
         }
         ComplexValue& out = work[token_capacity + g];
-        const int outcome = apply_operation(program.code[g], re, im, out.re, out.im);
+        const int outcome =
+            apply_operation(program.code[g], program.trig_mode, re, im, out.re, out.im);
         if (outcome != 1) {
             return {
                 0,
@@ -103,14 +104,14 @@ class CompiledRuns : public ::testing::Test {
     void SetUp() override { reset_process_state(); }
     void TearDown() override { reset_process_state(); }
 
-    void compile(const char* text) {
+    void compile(const char* text, TrigMode mode) {
         std::int32_t positions[token_capacity];
         for (int k = 0; k < token_capacity; ++k) {
             positions[k] = k;
         }
         const int complex_mode = engine.complex_mode;
         ASSERT_EQ(tokenize_statement({text, positions}, list), 1) << text;
-        ASSERT_EQ(compile_expression(list, program), 1) << text;
+        ASSERT_EQ(compile_expression(list, mode, program), 1) << text;
         engine.complex_mode = complex_mode;
     }
 
@@ -135,9 +136,9 @@ TEST_F(CompiledRuns, BothRunnersGiveWhatTheInstructionsGiveInOrder) {
     const std::vector<ComplexValue> xs = points();
     for (int mode = 0; mode < 4; ++mode) {
         for (const char* text : formulas) {
-            engine.trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
             engine.complex_mode = mode % 2;
-            ASSERT_NO_FATAL_FAILURE(compile(text));
+            ASSERT_NO_FATAL_FAILURE(
+                compile(text, mode < 2 ? TrigMode::radians : TrigMode::degrees));
             std::vector<Outcome> want;
             for (ComplexValue x : xs) {
                 want.push_back(run_as_written(program, x));
@@ -171,7 +172,7 @@ TEST_F(CompiledRuns, BothRunnersGiveWhatTheInstructionsGiveInOrder) {
 
 // A batch that does not fail leaves the error state as it found it, as runs one at a time do.
 TEST_F(CompiledRuns, ASucceedingBatchLeavesTheErrorAlone) {
-    ASSERT_NO_FATAL_FAILURE(compile("1/@x"));
+    ASSERT_NO_FATAL_FAILURE(compile("1/@x", TrigMode::radians));
     const ComplexValue xs[] = {{1.0, 0.0}, {2.0, 0.0}, {1e-200, 0.0}};
     ComplexValue values[3];
     engine.error = {error_root_not_found, 42};

@@ -16,10 +16,9 @@ using testing::real_function;
 
 class DifferentiationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_process_state();
-        engine.trig_mode = TrigMode::radians;
-    }
+    void SetUp() override { reset_process_state(); }
+
+    TrigMode trig_mode = TrigMode::radians;
 };
 
 struct SlopeCase {
@@ -41,7 +40,7 @@ TEST_F(DifferentiationTest, SmoothFunctionsMatchTheirDerivatives) {
     for (const SlopeCase& row : cases) {
         auto f = real_function(row.f);
         ComplexValue result;
-        ASSERT_EQ(differentiate(integrand_of(f), row.x, result), 1) << row.name;
+        ASSERT_EQ(differentiate(integrand_of(f), row.x, trig_mode, result), 1) << row.name;
         EXPECT_NEAR(result.re, row.expected, 1e-10 * std::fabs(row.expected)) << row.name;
         EXPECT_EQ(result.im, 0.0) << row.name;
     }
@@ -50,14 +49,14 @@ TEST_F(DifferentiationTest, SmoothFunctionsMatchTheirDerivatives) {
 TEST_F(DifferentiationTest, ACubicSettlesInTheFirstPass) {
     auto f = real_function([](double x) { return x * x * x; });
     ComplexValue result;
-    ASSERT_EQ(differentiate(integrand_of(f), 2.0, result), 1);
+    ASSERT_EQ(differentiate(integrand_of(f), 2.0, trig_mode, result), 1);
     EXPECT_EQ(f.runs, 10);
 }
 
 TEST_F(DifferentiationTest, AnEvenFunctionHasSlopeExactlyZeroAtZero) {
     auto f = real_function([](double x) { return x * x; });
     ComplexValue result;
-    ASSERT_EQ(differentiate(integrand_of(f), 0.0, result), 1);
+    ASSERT_EQ(differentiate(integrand_of(f), 0.0, trig_mode, result), 1);
     EXPECT_EQ(result.re, 0.0);
     EXPECT_EQ(result.im, 0.0);
 }
@@ -68,16 +67,16 @@ TEST_F(DifferentiationTest, ComplexValuesAreDifferentiatedPartByPart) {
         return 1;
     };
     ComplexValue result;
-    ASSERT_EQ(differentiate(integrand_of(f), 1.5, result), 1);
+    ASSERT_EQ(differentiate(integrand_of(f), 1.5, trig_mode, result), 1);
     EXPECT_NEAR(result.re, 3.0, 1e-10);
     EXPECT_NEAR(result.im, 3.0, 1e-10);
 }
 
 TEST_F(DifferentiationTest, DegreesModeFailsAtTheIntegrandPosition) {
-    engine.trig_mode = TrigMode::degrees;
+    trig_mode = TrigMode::degrees;
     auto f = real_function([](double x) { return std::sin(x); });
     ComplexValue result;
-    EXPECT_EQ(differentiate(integrand_of(f, 4), 0.0, result), 0);
+    EXPECT_EQ(differentiate(integrand_of(f, 4), 0.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_slope_needs_radians);
     EXPECT_EQ(engine.error.position, 4);
     EXPECT_EQ(f.runs, 0);
@@ -91,7 +90,7 @@ TEST_F(DifferentiationTest, DifferencesThatNeverSettleFailOnThe1002ndPass) {
         return 1;
     };
     ComplexValue result;
-    EXPECT_EQ(differentiate(integrand_of(f, 8), 1.0, result), 0);
+    EXPECT_EQ(differentiate(integrand_of(f, 8), 1.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_slope_no_convergence);
     EXPECT_EQ(engine.error.position, 8);
     EXPECT_EQ(runs, 10 * 1002);
@@ -107,7 +106,7 @@ TEST_F(DifferentiationTest, AFailedRunEndsTheSlopeWithItsOwnError) {
         return 1;
     };
     ComplexValue result;
-    EXPECT_EQ(differentiate(integrand_of(f), 2.0, result), 0);
+    EXPECT_EQ(differentiate(integrand_of(f), 2.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 1);
 }

@@ -20,11 +20,9 @@ using testing::real_function;
 
 class IntegrationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_process_state();
-        engine.trig_mode = TrigMode::radians;
-    }
+    void SetUp() override { reset_process_state(); }
     ScopedRecordingPlatform recording;
+    TrigMode trig_mode = TrigMode::radians;
 };
 
 struct IntegralCase {
@@ -54,7 +52,7 @@ TEST_F(IntegrationTest, SmoothIntegrandsMatchTheirClosedForms) {
     for (const IntegralCase& row : cases) {
         auto f = real_function(row.f);
         ComplexValue result;
-        ASSERT_EQ(integrate(integrand_of(f), row.a, row.b, result), 1) << row.name;
+        ASSERT_EQ(integrate(integrand_of(f), row.a, row.b, trig_mode, result), 1) << row.name;
         EXPECT_NEAR(result.re, row.expected, 1e-10 * std::fabs(row.expected)) << row.name;
         EXPECT_EQ(result.im, 0.0) << row.name;
     }
@@ -72,7 +70,7 @@ TEST_F(IntegrationTest, PanelsFarFromZeroCoverTheIntervalExactly) {
     for (const IntegralCase& row : cases) {
         auto f = real_function(row.f);
         ComplexValue result;
-        ASSERT_EQ(integrate(integrand_of(f), row.a, row.b, result), 1) << row.name;
+        ASSERT_EQ(integrate(integrand_of(f), row.a, row.b, trig_mode, result), 1) << row.name;
         EXPECT_NEAR(result.re, row.expected, 1e-12 * std::fabs(row.expected)) << row.name;
     }
 }
@@ -80,7 +78,7 @@ TEST_F(IntegrationTest, PanelsFarFromZeroCoverTheIntervalExactly) {
 TEST_F(IntegrationTest, AQuadraticTakesThePrePassAndTwoPanels) {
     auto f = real_function([](double x) { return x * x; });
     ComplexValue result;
-    ASSERT_EQ(integrate(integrand_of(f), 0.0, 3.0, result), 1);
+    ASSERT_EQ(integrate(integrand_of(f), 0.0, 3.0, trig_mode, result), 1);
     EXPECT_NEAR(result.re, 9.0, 9e-12);
     EXPECT_EQ(f.runs, 3 * 1025);
     EXPECT_EQ(recording->progress_caption, 104);
@@ -97,7 +95,7 @@ TEST_F(IntegrationTest, ComplexIntegrandsIntegrateBothParts) {
         return 1;
     };
     ComplexValue result;
-    ASSERT_EQ(integrate(integrand_of(f), 0.0, 3.0, result), 1);
+    ASSERT_EQ(integrate(integrand_of(f), 0.0, 3.0, trig_mode, result), 1);
     EXPECT_NEAR(result.re, 4.5, 1e-12);
     EXPECT_NEAR(result.im, 18.0, 1e-11);
 }
@@ -105,12 +103,12 @@ TEST_F(IntegrationTest, ComplexIntegrandsIntegrateBothParts) {
 TEST_F(IntegrationTest, EqualLimitsFailBeforeTheTrigModeIsLookedAt) {
     auto f = real_function([](double x) { return x; });
     ComplexValue result;
-    engine.trig_mode = TrigMode::degrees;
-    EXPECT_EQ(integrate(integrand_of(f, 5), 1.0, 1.0, result), 0);
+    trig_mode = TrigMode::degrees;
+    EXPECT_EQ(integrate(integrand_of(f, 5), 1.0, 1.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_integ_equal_limits);
     EXPECT_EQ(engine.error.position, 5);
 
-    EXPECT_EQ(integrate(integrand_of(f, 6), 0.0, 1.0, result), 0);
+    EXPECT_EQ(integrate(integrand_of(f, 6), 0.0, 1.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_integ_needs_radians);
     EXPECT_EQ(engine.error.position, 6);
     EXPECT_EQ(f.runs, 0);
@@ -121,7 +119,7 @@ TEST_F(IntegrationTest, CancelEndsWithTheWindowClosed) {
     auto f = real_function([](double x) { return std::sin(x) * std::exp(-x); });
     recording->cancel_at_query = 1;
     ComplexValue result;
-    EXPECT_EQ(integrate(integrand_of(f, 9), 0.0, 50.0, result), 0);
+    EXPECT_EQ(integrate(integrand_of(f, 9), 0.0, 50.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_integ_cancelled);
     EXPECT_EQ(engine.error.position, 9);
     EXPECT_EQ(recording->cancel_queries, 1);
@@ -133,7 +131,7 @@ TEST_F(IntegrationTest, CancelEndsWithTheWindowClosed) {
 TEST_F(IntegrationTest, AnIntegrandThatNeverSettlesGivesUpAfter4000Panels) {
     auto f = real_function([](double) { return std::numeric_limits<double>::quiet_NaN(); });
     ComplexValue result;
-    EXPECT_EQ(integrate(integrand_of(f, 4), 0.0, 1.0, result), 0);
+    EXPECT_EQ(integrate(integrand_of(f, 4), 0.0, 1.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_integ_no_convergence);
     EXPECT_EQ(engine.error.position, 4);
     EXPECT_EQ(f.runs, 1025 * 4002);
@@ -152,7 +150,7 @@ TEST_F(IntegrationTest, AFailedRunEndsTheIntegrationWithItsOwnError) {
         return 1;
     };
     ComplexValue result;
-    EXPECT_EQ(integrate(integrand_of(f), 0.0, 1.0, result), 0);
+    EXPECT_EQ(integrate(integrand_of(f), 0.0, 1.0, trig_mode, result), 0);
     EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 3);
     EXPECT_EQ(recording->progress_opens, 1);

@@ -19,19 +19,17 @@ namespace {
 
 class IterationFunctionsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_process_state();
-        engine.trig_mode = TrigMode::radians;
-    }
+    void SetUp() override { reset_process_state(); }
     void TearDown() override { reset_process_state(); }
 
     int evaluate(const char* line) {
         prepare_evaluation();
         int nothing_evaluated = 0;
-        return evaluate_line(line, nothing_evaluated);
+        return evaluate_line(line, trig_mode, nothing_evaluated);
     }
 
     ScopedRecordingPlatform recording;
+    TrigMode trig_mode = TrigMode::radians;
 };
 
 struct ValueRow {
@@ -189,7 +187,7 @@ TEST_F(IterationFunctionsTest, AnIntegralBeyondTheDoublesIsInfiniteWithItsSign) 
 }
 
 TEST_F(IterationFunctionsTest, DegreesModeStopsIntegAndSlopeButNotTheRoots) {
-    engine.trig_mode = TrigMode::degrees;
+    trig_mode = TrigMode::degrees;
     const ErrorRow rows[] = {
         {"slope(sin(@x),0)", error_slope_needs_radians, 8},
         {"integ(sin(@x),0,1)", error_integ_needs_radians, 8},
@@ -251,14 +249,14 @@ class DispatchTest : public IterationFunctionsTest {
 TEST_F(DispatchTest, AnUnknownIterationFunctionFails) {
     lex("integ(@x,0,1)");
     main_tokens.type[0] = 425;
-    EXPECT_EQ(evaluate_iteration_function(0, main_tokens.last), 0);
+    EXPECT_EQ(evaluate_iteration_function(0, main_tokens.last, trig_mode), 0);
     EXPECT_EQ(engine.error.code, error_unknown_iteration_function);
     EXPECT_EQ(engine.error.position, 4);
 }
 
 TEST_F(DispatchTest, TheResultReplacesTheNameToken) {
     lex("integ(@x,0,2)");
-    ASSERT_EQ(evaluate_iteration_function(0, main_tokens.last), 1);
+    ASSERT_EQ(evaluate_iteration_function(0, main_tokens.last, trig_mode), 1);
     EXPECT_EQ(main_tokens.type[0], token_value);
     EXPECT_NEAR(main_tokens.value_re[0], 2.0, 1e-12);
     EXPECT_EQ(main_tokens.value_im[0], 0.0);
@@ -296,7 +294,7 @@ TEST_F(DispatchTest, WalksOverBrokenLinksStopWith2019) {
     EXPECT_EQ(contains_iteration_variable(2, 5), 1);
     EXPECT_EQ(contains_iteration_variable(3, 5), -1);
     EXPECT_EQ(engine.error.code, error_loop);
-    EXPECT_EQ(evaluate_iteration_function(0, close), 0);
+    EXPECT_EQ(evaluate_iteration_function(0, close, trig_mode), 0);
     EXPECT_EQ(engine.error.code, error_loop);
     EXPECT_EQ(engine.error.position, 4);
 }

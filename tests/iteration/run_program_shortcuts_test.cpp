@@ -41,21 +41,20 @@ class RunProgramShortcuts : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_process_state();
-        engine.trig_mode = TrigMode::radians;
         std::strcpy(iteration_names.names[0], "a");
         std::strcpy(iteration_names.names[1], "b");
         iteration_names.count = 2;
     }
     void TearDown() override { reset_process_state(); }
 
-    void compile(const char* text) {
+    void compile(const char* text, TrigMode mode) {
         std::int32_t positions[64];
         for (int k = 0; k < 64; ++k) {
             positions[k] = k;
         }
         ASSERT_EQ(tokenize_statement({text, positions}, list), 1) << text;
         program.count = 0;
-        ASSERT_EQ(compile_expression(list, program), 1) << text;
+        ASSERT_EQ(compile_expression(list, mode, program), 1) << text;
         ASSERT_EQ(program.count, 1) << text;
     }
 
@@ -77,9 +76,9 @@ const Case cases[] = {
 
 TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
     for (const Case& row : cases) {
-        ASSERT_NO_FATAL_FAILURE(compile(row.text));
         for (int mode = 0; mode <= 3; ++mode) {
-            engine.trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
+            const TrigMode trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
+            ASSERT_NO_FATAL_FAILURE(compile(row.text, trig_mode));
             for (double a : real_parts) {
                 for (double b : imaginary_parts) {
                     for (double c : real_parts) {
@@ -92,8 +91,8 @@ TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
                             double want_re = 0.0;
                             double want_im = 0.0;
                             engine.error.code = -1;
-                            const int want =
-                                apply_operation(row.code, re_args, im_args, want_re, want_im);
+                            const int want = apply_operation(row.code, trig_mode, re_args, im_args,
+                                                             want_re, want_im);
                             const std::int32_t want_code = engine.error.code;
                             double got_re = 0.0;
                             double got_im = 0.0;
@@ -134,9 +133,9 @@ TEST_F(RunProgramShortcuts, BatchesAgreeWithApplyOperation) {
     }
     const int n = static_cast<int>(points.size());
     for (const Case& row : cases) {
-        ASSERT_NO_FATAL_FAILURE(compile(row.text));
         for (int mode = 0; mode <= 3; ++mode) {
-            engine.trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
+            const TrigMode trig_mode = mode < 2 ? TrigMode::radians : TrigMode::degrees;
+            ASSERT_NO_FATAL_FAILURE(compile(row.text, trig_mode));
             engine.complex_mode = mode % 2;
             for (double c : real_parts) {
                 for (double d : imaginary_parts) {
@@ -148,8 +147,8 @@ TEST_F(RunProgramShortcuts, BatchesAgreeWithApplyOperation) {
                         const double re_args[] = {points[k].re, c};
                         const double im_args[] = {points[k].im, d};
                         engine.error.code = -1;
-                        if (apply_operation(row.code, re_args, im_args, want[k].re, want[k].im) !=
-                            1) {
+                        if (apply_operation(row.code, trig_mode, re_args, im_args, want[k].re,
+                                            want[k].im) != 1) {
                             first_failure = k;
                             failure_code = engine.error.code;
                         }

@@ -22,10 +22,7 @@ using testing::FakeLinearWindow;
 
 class LinearSolve : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_process_state();
-        engine.trig_mode = TrigMode::radians;
-    }
+    void SetUp() override { reset_process_state(); }
     void fill_example() {
         window.a[0][0] = "1";
         window.a[0][1] = "2";
@@ -36,7 +33,7 @@ class LinearSolve : public ::testing::Test {
     }
     // The Solve, then the results window as long as it asks for another format.
     LinearReport solve(int n) {
-        LinearReport report = solve_linear_system(window, n, format);
+        LinearReport report = solve_linear_system(window, n, trig_mode, format);
         if (report.outcome == LinearSolveOutcome::solved) {
             show_linear_results(window, report, format);
         }
@@ -45,6 +42,7 @@ class LinearSolve : public ::testing::Test {
 
     ScopedRecordingPlatform recording;
     FakeLinearWindow window;
+    TrigMode trig_mode = TrigMode::radians;
     AnswerFormat format;
 };
 
@@ -250,7 +248,7 @@ TEST_F(LinearSolve, ComplexArithmeticMakesTheWholeSystemComplex) {
 
 TEST_F(LinearSolve, ComplexCellInDegreesIsRejectedWhereItIs) {
     fill_example();
-    engine.trig_mode = TrigMode::degrees;
+    trig_mode = TrigMode::degrees;
     window.a[1][0] = "3 + 0i";
     const LinearReport report = solve(2);
     EXPECT_EQ(report.outcome, LinearSolveOutcome::rejected);

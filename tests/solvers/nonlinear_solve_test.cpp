@@ -46,10 +46,7 @@ class FakeFields final : public NonlinearSystemFields {
 
 class NonlinearSolve : public ::testing::Test {
   protected:
-    void SetUp() override {
-        reset_process_state();
-        engine.trig_mode = TrigMode::radians;
-    }
+    void SetUp() override { reset_process_state(); }
     void circle_and_line() {
         fields.set_row(0, "x^2 + y^2 - 4", "x", "1");
         fields.set_row(1, "x - y", "y", "1");
@@ -57,12 +54,13 @@ class NonlinearSolve : public ::testing::Test {
 
     ScopedRecordingPlatform recording;
     FakeFields fields;
+    TrigMode trig_mode = TrigMode::radians;
     AnswerFormat format;
 };
 
 TEST_F(NonlinearSolve, CircleAndLineMeetAtRootTwo) {
     circle_and_line();
-    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     EXPECT_EQ(input_error_status, 0);
     EXPECT_FALSE(report.complex);
@@ -95,7 +93,7 @@ TEST_F(NonlinearSolve, CircleAndLineMeetAtRootTwo) {
 TEST_F(NonlinearSolve, NothingIsAllocatedButTheSolverMatrices) {
     circle_and_line();
     const std::size_t before = numora::testing::allocation_count();
-    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
     EXPECT_EQ(numora::testing::allocation_count(), before);
     EXPECT_EQ(report.status, NonlinearStatus::none);
 }
@@ -200,8 +198,8 @@ TEST_F(NonlinearSolve, EveryStatusWithItsMessage) {
         if (std::string(c.name) == "singular Jacobian") {
             std::strcpy(fields.equation[0], "x - y");
         }
-        engine.trig_mode = c.trig;
-        const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+        trig_mode = c.trig;
+        const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
         EXPECT_EQ(report.status, c.status) << c.name;
         EXPECT_EQ(input_error_status, static_cast<std::int32_t>(c.status)) << c.name;
         EXPECT_EQ(report.field, c.field) << c.name;
@@ -262,7 +260,7 @@ TEST_F(NonlinearSolve, RejectedFieldKeepsItsStoredText) {
         const std::string before = stored;
         std::strcpy(typed, c.typed);
 
-        const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+        const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
         ASSERT_EQ(report.status, c.status) << c.name;
         EXPECT_EQ(report.row, 1) << c.name;
         EXPECT_EQ(std::string(stored), c.stored ? std::string(c.typed) : before) << c.name;
@@ -273,7 +271,7 @@ TEST_F(NonlinearSolve, RejectedFieldKeepsItsStoredText) {
 TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
     circle_and_line();
     std::strcpy(fields.equation[1], "x - 1/(y - 1)");
-    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
     ASSERT_EQ(report.status, NonlinearStatus::equation_error);
     EXPECT_TRUE(report.debug_enabled);
     EXPECT_STREQ(debug_expression, "x - 1/(y - 1)");
@@ -281,7 +279,7 @@ TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
     EXPECT_EQ(engine.error.position, 5);  // the '/' as typed, blanks included
 
     std::strcpy(fields.guess[0], "");
-    const NonlinearReport blank = solve_nonlinear_system(fields, 2, format);
+    const NonlinearReport blank = solve_nonlinear_system(fields, 2, trig_mode, format);
     ASSERT_EQ(blank.status, NonlinearStatus::blank_field);
     EXPECT_FALSE(blank.debug_enabled);
     EXPECT_STREQ(debug_expression, " ");
@@ -290,7 +288,7 @@ TEST_F(NonlinearSolve, DebugHandOverNamesTheFailedText) {
 TEST_F(NonlinearSolve, CancelEndsTheSolveWithoutAMessage) {
     circle_and_line();
     recording->cancel_at_query = 3;
-    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
     EXPECT_EQ(report.status, NonlinearStatus::cancelled);
     EXPECT_EQ(report.field, NonlinearField::all);
     EXPECT_EQ(report.row, 1);
@@ -305,7 +303,7 @@ TEST_F(NonlinearSolve, CancelEndsTheSolveWithoutAMessage) {
 TEST_F(NonlinearSolve, CommentAfterAnEquationIsIgnored) {
     fields.set_row(0, "x*y - 2 ! the product", "x", "1");
     fields.set_row(1, "x - 2*y", "y", "1");
-    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     EXPECT_NEAR(report.solution[0].re, 2.0, 1e-12);
     EXPECT_NEAR(report.solution[1].re, 1.0, 1e-12);
@@ -314,7 +312,7 @@ TEST_F(NonlinearSolve, CommentAfterAnEquationIsIgnored) {
 TEST_F(NonlinearSolve, ComplexSystemInRadians) {
     fields.set_row(0, "x^2 + 1", "x", "0.5 + 1.5i");
     fields.set_row(1, "y - 2*x", "y", "1");
-    const NonlinearReport report = solve_nonlinear_system(fields, 2, format);
+    const NonlinearReport report = solve_nonlinear_system(fields, 2, trig_mode, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     EXPECT_TRUE(report.complex);
     EXPECT_NEAR(report.solution[0].re, 0.0, 1e-12);
@@ -333,7 +331,7 @@ TEST_F(NonlinearSolve, SixUnknowns) {
     fields.set_row(3, "d^2 - 16", names[3], "3");
     fields.set_row(4, "e1 - d - 1", names[4], "1");
     fields.set_row(5, "f - 6", names[5], "1");
-    const NonlinearReport report = solve_nonlinear_system(fields, 6, format);
+    const NonlinearReport report = solve_nonlinear_system(fields, 6, trig_mode, format);
     ASSERT_EQ(report.status, NonlinearStatus::none) << report.message;
     const double expected[] = {1, 2, 3, 4, 5, 6};
     for (int j = 0; j < 6; ++j) {

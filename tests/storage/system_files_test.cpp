@@ -300,7 +300,8 @@ TEST(NonlinearSystemFile, AnOverlongUnknownNameIsKeptSoThatSolveRefusesItAsTooLo
 
     reset_process_state();
     StoredNonlinearFields fields(read);
-    const NonlinearReport report = solve_nonlinear_system(fields, 2, AnswerFormat{});
+    const NonlinearReport report =
+        solve_nonlinear_system(fields, 2, TrigMode::degrees, AnswerFormat{});
     EXPECT_EQ(report.status, NonlinearStatus::too_many_characters);  // not blank_field
     EXPECT_EQ(report.field, NonlinearField::unknown_name);
     EXPECT_EQ(report.row, 1);

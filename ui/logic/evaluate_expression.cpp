@@ -12,6 +12,7 @@
 #include "ui/logic/formatted_number.h"
 #include "ui/logic/main_dialog_controller.h"
 #include "ui/logic/main_window_state.h"
+#include "ui/logic/trig_mode_buttons.h"
 #include "units/unit_catalog.h"
 
 namespace numora {
@@ -25,7 +26,8 @@ void MainDialogController::EvaluateExpression() {
     if (!too_long) {
         std::memcpy(main_window_state.engine_input, typed.c_str(), typed.size() + 1);
     }
-    const Answer answer = evaluate_answer(typed);
+    const Answer answer = evaluate_answer(typed, engine.trig_mode);
+    engine.trig_mode = answer.trig_mode;
     if (too_long) {
         show_error_box(host_.window_id(), too_many_characters_message, error_caption);
     }
@@ -78,9 +80,7 @@ void MainDialogController::ShowComplexDisplay(double imaginary_part) {
     controls_.set_enabled(category_list, false);
     controls_.set_enabled(units_box, true);
     controls_.set_text(units_box, formatted_number(imaginary_part, answer_format));
-    engine.trig_mode = TrigMode::radians;
-    controls_.set_checked(radians_button, true);
-    controls_.set_checked(degrees_button, false);
+    ShowTrigMode(controls_);
     controls_.set_enabled(degrees_button, false);
     // The forced radians and the window position are kept at once.
     SavePreferences(host_.window_rect());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/engine_state.h"
 #include "platform/message_boxes.h"
 #include "solvers/input_error_status.h"
 #include "solvers/linear_system_cells.h"
@@ -70,7 +71,7 @@ std::size_t LinearInputController::read_cell(int row, int column, char* slot) {
 }
 
 void LinearInputController::Solve() {
-    LinearReport report = solve_linear_system(*this, n_, answer_format);
+    LinearReport report = solve_linear_system(*this, n_, engine.trig_mode, answer_format);
     if (report.outcome != LinearSolveOutcome::solved) {
         show_error_box(host_.window_id(), report.message, solver_error_caption);
     }

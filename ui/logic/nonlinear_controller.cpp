@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/engine_state.h"
 #include "platform/message_boxes.h"
 #include "solvers/linear_solve.h"
 #include "solvers/nonlinear_system_texts.h"
@@ -74,7 +75,7 @@ std::size_t NonlinearController::read_field(NonlinearField kind, int row, char* 
 }
 
 void NonlinearController::Solve() {
-    last_report_ = solve_nonlinear_system(*this, n_, answer_format);
+    last_report_ = solve_nonlinear_system(*this, n_, engine.trig_mode, answer_format);
     ShowOutcome();
 }
 
