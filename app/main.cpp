@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "storage/stored_settings.h"
+#include "ui/logic/settings_failures.h"
 #include "ui/session/data_saver.h"
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/qt_platform.h"
@@ -22,11 +23,15 @@ int main(int argc, char* argv[]) {
 
     numora::QtPlatform qt_platform;
     numora::install_platform(qt_platform);
-    numora::LoadSettings();
+    const numora::LoadedSettings settings =
+        numora::LoadSettings(numora::platform().desktop_work_area());
+    numora::ShowSettingsFailure(settings.failure);  // ends the program when they cannot be read
+    // The one set of preferences of the run: the windows change it, the saver writes it.
+    numora::Preferences preferences = settings.preferences;
     numora::BuildUnitCatalog();
 
-    numora::DataSaver saver;
+    numora::DataSaver saver(preferences);
     saver.handle_termination([] { QCoreApplication::exit(0); });
-    numora::RunMainWindowLoop(saver);
+    numora::RunMainWindowLoop(saver, preferences);
     return 0;
 }

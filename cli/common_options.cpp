@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/answer_format.h"
-
 namespace numora::cli {
 
 OptionMatch parse_common_option(int argc, char** argv, int& index, CommonOptions& options) {
@@ -39,10 +37,12 @@ OptionMatch parse_common_option(int argc, char** argv, int& index, CommonOptions
     return OptionMatch::matched;
 }
 
-void apply_common_options(const CommonOptions& options) {
-    engine.trig_mode = options.trig_mode;
-    answer_format.precision = options.precision;
-    answer_format.e_format = options.e_format;
+Preferences preferences_from(const CommonOptions& options) {
+    Preferences preferences;
+    preferences.trig_mode = options.trig_mode;
+    preferences.answer_format.precision = options.precision;
+    preferences.answer_format.e_format = options.e_format;
+    return preferences;
 }
 
 }  // namespace numora::cli

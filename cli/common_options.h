@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine_state.h"
+#include "storage/preferences.h"
 
 namespace numora::cli {
 
@@ -19,7 +19,7 @@ enum class OptionMatch { matched, not_common, invalid };
 [[nodiscard]] OptionMatch parse_common_option(int argc, char** argv, int& index,
                                               CommonOptions& options);
 
-// Puts the options into the engine's trig mode and the answer format.
-void apply_common_options(const CommonOptions& options);
+// numora-cli's own preferences: the options' trig mode and answer format.
+[[nodiscard]] Preferences preferences_from(const CommonOptions& options);
 
 }  // namespace numora::cli

@@ -122,7 +122,7 @@ void print_value(double value, bool json) {
         return;
     }
     char text[formatted_number_capacity];
-    format_number(value, answer_format, true, text);
+    format_number(value, AnswerFormat{}, true, text);
     std::printf("%s\n", text);
 }
 

@@ -13,8 +13,6 @@
 #include "cli/json_output.h"
 #include "cli/standard_output.h"
 #include "engine/answer_evaluation.h"
-#include "engine/answer_format.h"
-#include "engine/engine_state.h"
 #include "storage/input_file.h"
 
 namespace numora::cli {
@@ -24,16 +22,16 @@ constexpr char eval_usage[] =
     "usage: numora-cli eval [--degrees | --radians] [--precision N] [--e-format] [--json] "
     "[-e EXPR]...\n";
 
-std::string answer_text(const Answer& answer) {
+std::string answer_text(const Answer& answer, const AnswerFormat& format) {
     char text[2 * formatted_number_capacity];
-    format_answer(answer, answer_format, text);
+    format_answer(answer, format, text);
     return text;
 }
 
-void print_text(const Answer& answer) {
+void print_text(const Answer& answer, const AnswerFormat& format) {
     switch (answer.status) {
         case AnswerStatus::value:
-            std::printf("%s\n", answer_text(answer).c_str());
+            std::printf("%s\n", answer_text(answer, format).c_str());
             break;
         case AnswerStatus::nothing:
             std::putchar('\n');
@@ -44,14 +42,14 @@ void print_text(const Answer& answer) {
     }
 }
 
-void print_json(const Answer& answer) {
+void print_json(const Answer& answer, const AnswerFormat& format) {
     std::string out;
     switch (answer.status) {
         case AnswerStatus::value:
             out = "{\"status\":\"ok\",\"re\":" + json_number(answer.value.re) +
                   ",\"im\":" + json_number(answer.value.im) +
                   ",\"complex\":" + (answer.complex ? "true" : "false") +
-                  ",\"text\":" + json_string(answer_text(answer)) + "}";
+                  ",\"text\":" + json_string(answer_text(answer, format)) + "}";
             break;
         case AnswerStatus::nothing:
             out = "{\"status\":\"empty\"}";
@@ -63,11 +61,13 @@ void print_json(const Answer& answer) {
     std::printf("%s\n", out.c_str());
 }
 
-// Evaluates one line and prints its answer; returns false when the line failed.
-bool evaluate_and_print(std::string_view line, bool json) {
-    const Answer answer = evaluate_answer(line, engine.trig_mode);
-    engine.trig_mode = answer.trig_mode;
-    json ? print_json(answer) : print_text(answer);
+// Evaluates one line and prints its answer; returns false when the line failed. A complex
+// answer leaves the preferences in radians for the lines after it, as in the main window.
+bool evaluate_and_print(std::string_view line, bool json, Preferences& preferences) {
+    const Answer answer = evaluate_answer(line, preferences.trig_mode);
+    preferences.trig_mode = answer.trig_mode;
+    json ? print_json(answer, preferences.answer_format)
+         : print_text(answer, preferences.answer_format);
     flush_standard_output();
     return answer.status != AnswerStatus::error;
 }
@@ -95,12 +95,12 @@ int run_eval(int argc, char** argv) {
                 return exit_usage;
         }
     }
-    apply_common_options(options);
+    Preferences preferences = preferences_from(options);
 
     bool all_succeeded = true;
     if (!expressions.empty()) {
         for (const std::string& expression : expressions) {
-            all_succeeded &= evaluate_and_print(expression, options.json);
+            all_succeeded &= evaluate_and_print(expression, options.json, preferences);
         }
         return all_succeeded ? exit_ok : exit_failure;
     }
@@ -118,7 +118,7 @@ int run_eval(int argc, char** argv) {
         if (!lines.next(line)) {
             break;
         }
-        all_succeeded &= evaluate_and_print(line, options.json);
+        all_succeeded &= evaluate_and_print(line, options.json, preferences);
     }
     if (interactive) {
         std::putchar('\n');

@@ -95,14 +95,15 @@ void print_rejection(const LinearReport& report, bool json) {
 
 int solve_and_print(const LinearSystemCells& cells, const SystemCommandOptions& options) {
     StoredLinearCells window(cells);
-    LinearReport report =
-        solve_linear_system(window, options.unknowns, engine.trig_mode, answer_format);
+    const Preferences preferences = preferences_from(options.common);
+    LinearReport report = solve_linear_system(window, options.unknowns, preferences.trig_mode,
+                                              preferences.answer_format);
     if (report.outcome != LinearSolveOutcome::solved) {
         print_rejection(report, options.common.json);
         return exit_failure;
     }
     PrintedResults results(options.common.json);
-    show_linear_results(results, report, answer_format);
+    show_linear_results(results, report, preferences.answer_format);
     return exit_ok;
 }
 

@@ -77,8 +77,9 @@ void print_rejection(const NonlinearReport& report, bool json) {
 
 int solve_and_print(const NonlinearSystemTexts& texts, const SystemCommandOptions& options) {
     StoredNonlinearFields fields(texts);
-    const NonlinearReport report =
-        solve_nonlinear_system(fields, options.unknowns, engine.trig_mode, answer_format);
+    const Preferences preferences = preferences_from(options.common);
+    const NonlinearReport report = solve_nonlinear_system(
+        fields, options.unknowns, preferences.trig_mode, preferences.answer_format);
     if (report.status != NonlinearStatus::none) {
         print_rejection(report, options.common.json);
         return exit_failure;

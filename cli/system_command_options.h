@@ -68,9 +68,8 @@ template <typename Texts>
     return cut_line < 0 ? exit_ok : refuse_cut_text(command, readers.text_of_line(cut_line));
 }
 
-// The flow of `linear` and `nonlinear`: parses the arguments, reads the system's texts, applies
-// the common options, then hands the texts to solve, which prints the outcome and returns the
-// exit status.
+// The flow of `linear` and `nonlinear`: parses the arguments, reads the system's texts, then
+// hands the texts to solve, which prints the outcome and returns the exit status.
 template <typename Texts>
 [[nodiscard]] int run_system_command(const char* command, const char* usage, int argc, char** argv,
                                      const SystemReaders<Texts>& readers,
@@ -84,7 +83,6 @@ template <typename Texts>
         status != exit_ok) {
         return status;
     }
-    apply_common_options(options.common);
     return solve(texts, options);
 }
 

@@ -6,7 +6,6 @@
 #include "solvers/matrix.h"
 #include "solvers/nonlinear_system_texts.h"
 #include "storage/expression_history.h"
-#include "storage/preferences.h"
 #include "storage/stored_settings.h"
 #include "units/unit_catalog.h"
 
@@ -23,7 +22,6 @@ void reset_process_state() {
     reset_unit_catalog();
 
     reset_stored_settings();
-    reset_preferences();
     clear_expression_history();
 }
 

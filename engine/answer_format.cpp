@@ -6,12 +6,6 @@
 
 namespace numora {
 
-AnswerFormat answer_format;
-
-void reset_answer_format() {
-    answer_format = AnswerFormat{};
-}
-
 namespace {
 
 // Sign, at most 15 digits before the point, the point and at most 18 after it, and room to spare.

@@ -6,13 +6,9 @@ namespace numora {
 struct AnswerFormat {
     int precision = 15;  // 1..15
     bool e_format = false;
-    bool small_font = false;  // selects the 8-point layouts; formatting does not read it
+
+    friend bool operator==(const AnswerFormat&, const AnswerFormat&) = default;
 };
-
-extern AnswerFormat answer_format;
-
-// Back to the start-up values: precision 15, e_format and small_font off (for tests).
-void reset_answer_format();
 
 inline constexpr int formatted_number_capacity = 32;  // 23 characters at most, and room to spare
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/answer_format.h"
 #include "engine/text_chars.h"
 #include "engine/token_list.h"
 #include "engine/user_variables.h"
@@ -16,7 +15,6 @@ void reset_engine_state() {
     engine = EngineState{};
     reset_token_tables();
     clear_user_variables();
-    reset_answer_format();
 }
 
 void prepare_evaluation() {

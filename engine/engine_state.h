@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/complex_value.h"
-#include "engine/trig_mode.h"
 #include "resources/error_codes.h"
 
 namespace numora {
@@ -22,15 +21,14 @@ inline constexpr double unset_result_value = 9999999.0;
 inline constexpr int statement_capacity = 256;         // 255 characters and the terminator
 inline constexpr int assignment_target_capacity = 11;  // 10 characters and the terminator
 
-// The registers and flags of one evaluation, plus the trig mode that every evaluation reads.
-// One instance for the whole process; the engine is not reentrant.
+// The registers and flags of one evaluation. One instance for the whole process; the engine is
+// not reentrant.
 struct EngineState {
     EngineError error;
     char custom_error_text[custom_error_capacity] = {};
     int complex_mode = 0;
     int assignment_made = 0;
     ComplexValue last_result;
-    TrigMode trig_mode = TrigMode::degrees;
     // The current statement, white space removed, and for each of its characters the position
     // in the line as typed: every error position goes through this map.
     char statement[statement_capacity] = {};
@@ -42,7 +40,7 @@ struct EngineState {
 extern EngineState engine;
 
 // Brings every process-wide table of the engine back to its start-up values (for tests): these
-// registers, the token lists and iteration tables, the user-variable table and the answer format.
+// registers, the token lists and iteration tables and the user-variable table.
 void reset_engine_state();
 
 // What every caller does before an evaluation: code -1 and the default custom text,

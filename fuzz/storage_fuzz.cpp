@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/answer_format.h"
 #include "engine/user_variables.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/platform.h"
@@ -185,18 +184,19 @@ void fuzz_settings_file(std::string_view bytes) {
     CHECK(key.read_string("Pref", pref_again) == read);
     CHECK(pref_again == pref);
     if (read == SettingsResult::ok) {
-        ParsePreferences(pref);
+        (void)ParsePreferences(pref, platform().desktop_work_area());
     }
 }
 
 void fuzz_preferences(std::string_view bytes) {
-    ParsePreferences(bytes);
-    CHECK(answer_format.precision >= 1 && answer_format.precision <= 15);
-    CHECK(unknown_count >= 2 && unknown_count <= 6);
     const ScreenRect desktop = platform().desktop_work_area();
-    CHECK(window_position.left >= 0 && window_position.left <= desktop.right - 20);
+    const Preferences preferences = ParsePreferences(bytes, desktop);
+    CHECK(preferences.answer_format.precision >= 1 && preferences.answer_format.precision <= 15);
+    CHECK(preferences.unknown_count >= 2 && preferences.unknown_count <= 6);
+    CHECK(preferences.window_position.left >= 0 &&
+          preferences.window_position.left <= desktop.right - 20);
     std::string text = padded_preferences(bytes);
-    encode_preferences(text, window_position);
+    encode_preferences(preferences, text);
     CHECK(text.size() == std::max(bytes.size(), preference_length));
 }
 

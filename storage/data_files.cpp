@@ -142,9 +142,10 @@ DataFilesSaveResult write_data_files() {
     return saved;
 }
 
-DataFilesSaveResult SaveDataFiles(const ScreenRect& main_window) {
-    const DataFilesSaveResult saved = write_data_files();
-    SavePreferences(main_window);
+SessionSaveResult SaveDataFiles(const Preferences& preferences) {
+    SessionSaveResult saved;
+    saved.files = write_data_files();
+    saved.preferences = SavePreferences(preferences);
     return saved;
 }
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/platform.h"
 #include "storage/file_replacement.h"
+#include "storage/stored_settings.h"
 
 namespace numora {
 
@@ -55,9 +55,13 @@ struct DataFilesSaveResult {
 // its old contents and the others are still written.
 DataFilesSaveResult write_data_files();
 
-// What the main window does when it closes: write_data_files, then SavePreferences with the
-// window's current screen rectangle. Returns what write_data_files did, for the caller to tell
-// the user.
-DataFilesSaveResult SaveDataFiles(const ScreenRect& main_window);
+// What SaveDataFiles did, for the caller to tell the user: the six files, then the preferences.
+struct SessionSaveResult {
+    DataFilesSaveResult files;
+    SettingsFailure preferences = SettingsFailure::none;
+};
+
+// What the main window does when it closes: write_data_files, then SavePreferences.
+[[nodiscard]] SessionSaveResult SaveDataFiles(const Preferences& preferences);
 
 }  // namespace numora

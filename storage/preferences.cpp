@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/answer_format.h"
-#include "engine/engine_state.h"
-
 namespace numora {
-
-WindowPosition window_position;
-std::int32_t unknown_count = 2;
-
 namespace {
 
 bool is_c_space(char c) {
@@ -51,11 +44,6 @@ void put_edge(std::string& text, std::size_t at, std::int32_t edge) {
 
 }  // namespace
 
-void reset_preferences() {
-    window_position = WindowPosition{};
-    unknown_count = 2;
-}
-
 std::string padded_preferences(std::string_view text) {
     std::string padded(text);
     if (padded.size() < preference_length) {
@@ -64,41 +52,42 @@ std::string padded_preferences(std::string_view text) {
     return padded;
 }
 
-void ParsePreferences(std::string_view text) {
+Preferences ParsePreferences(std::string_view text, const ScreenRect& desktop) {
     const std::string pref = padded_preferences(text);
-    answer_format.e_format = pref[0] == '1';
-    answer_format.small_font = pref[1] == '1';
+    Preferences preferences;
+    preferences.answer_format.e_format = pref[0] == '1';
+    preferences.small_font = pref[1] == '1';
     const std::int32_t precision = decimal_value(std::string_view(pref).substr(2, 2));
-    answer_format.precision = (precision < 1 || precision > 15) ? 15 : precision;
-    engine.trig_mode = pref[4] == '1' ? TrigMode::degrees : TrigMode::radians;
+    preferences.answer_format.precision = (precision < 1 || precision > 15) ? 15 : precision;
+    preferences.trig_mode = pref[4] == '1' ? TrigMode::degrees : TrigMode::radians;
 
-    const ScreenRect desktop = platform().desktop_work_area();
     const std::int32_t left = decimal_value(std::string_view(pref).substr(13, 4));
-    window_position.left = left < 0 ? 0 : std::min(left, desktop.right - 20);
+    preferences.window_position.left = left < 0 ? 0 : std::min(left, desktop.right - 20);
     const std::int32_t top = decimal_value(std::string_view(pref).substr(17, 4));
-    window_position.top = std::min(top, desktop.bottom - 20);
+    preferences.window_position.top = std::min(top, desktop.bottom - 20);
 
     const char unknowns = pref[21];
-    unknown_count = (unknowns >= '3' && unknowns <= '6') ? unknowns - '0' : 2;
+    preferences.unknown_count = (unknowns >= '3' && unknowns <= '6') ? unknowns - '0' : 2;
+    return preferences;
 }
 
-void encode_preferences(std::string& text, const WindowPosition& position) {
+void encode_preferences(const Preferences& preferences, std::string& text) {
     if (text.size() < preference_length) {
         text = padded_preferences(text);
     }
-    text[0] = answer_format.e_format ? '1' : '0';
-    text[1] = answer_format.small_font ? '1' : '0';
-    int precision = answer_format.precision;
+    text[0] = preferences.answer_format.e_format ? '1' : '0';
+    text[1] = preferences.small_font ? '1' : '0';
+    int precision = preferences.answer_format.precision;
     if (precision < 1 || precision > 15) {
         precision = 15;
     }
     text[2] = static_cast<char>('0' + precision / 10);
     text[3] = static_cast<char>('0' + precision % 10);
-    text[4] = engine.trig_mode == TrigMode::degrees ? '1' : '0';
-    put_edge(text, 13, position.left);
-    put_edge(text, 17, position.top);
+    text[4] = preferences.trig_mode == TrigMode::degrees ? '1' : '0';
+    put_edge(text, 13, preferences.window_position.left);
+    put_edge(text, 17, preferences.window_position.top);
     char count[16];
-    const auto result = std::to_chars(count, count + sizeof count, unknown_count);
+    const auto result = std::to_chars(count, count + sizeof count, preferences.unknown_count);
     text[21] = result.ptr > count ? count[0] : '2';
 }
 

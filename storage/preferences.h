@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/answer_format.h"
+#include "engine/trig_mode.h"
 #include "platform/platform.h"
 
 namespace numora {
@@ -14,13 +16,19 @@ struct WindowPosition {
     std::int32_t top = 0;
 };
 
-// Where the main window opens; the last SavePreferences updates it.
-extern WindowPosition window_position;
-// UnknownCount: the number of unknowns the equation-solving windows offer, 2 to 6.
-extern std::int32_t unknown_count;
-
-// Back to the start-up values (for tests); the answer format and trig mode belong to the engine.
-void reset_preferences();
+// The user's preferences as one value. The desktop program's main() makes the one it runs with
+// and hands it to the windows by reference, and every change reaches the settings key through
+// the data saver; numora-cli builds its own from its options.
+struct Preferences {
+    AnswerFormat answer_format;
+    // Selects the 8-point layouts of the main window, the base converter and the Debug view.
+    bool small_font = false;
+    TrigMode trig_mode = TrigMode::degrees;
+    // Where the main window opens; each save takes it from the open window.
+    WindowPosition window_position;
+    // UnknownCount: the number of unknowns the equation-solving windows offer, 2 to 6.
+    std::int32_t unknown_count = 2;
+};
 
 // The preference string ("Pref"), 22 characters:
 //   0 e_format '1'/'0'     1 small_font '1'/'0'   2-3 precision "%2.2d"   4 trig mode '1' degrees
@@ -36,15 +44,14 @@ inline constexpr char default_preferences[] = "0015100000000010001002";
 // shorter than 22.
 [[nodiscard]] std::string padded_preferences(std::string_view text);
 
-// Decodes a preference string into the answer format, the trig mode, the window position and
-// UnknownCount. A precision outside 1..15 becomes 15; a negative left edge becomes 0; both edges
-// are kept at least 20 pixels inside the desktop's right and bottom edge; character 21 other
-// than '3' to '6' gives 2 unknowns. A string shorter than 22 characters is padded first.
-void ParsePreferences(std::string_view text);
+// Decodes a preference string; every string gives preferences. A precision outside 1..15
+// becomes 15; a negative left edge becomes 0; both edges are kept at least 20 pixels inside
+// the right and bottom edge of `desktop`, the desktop's work area; character 21 other than '3'
+// to '6' gives 2 unknowns. A string shorter than 22 characters is padded first.
+[[nodiscard]] Preferences ParsePreferences(std::string_view text, const ScreenRect& desktop);
 
-// Writes the answer format, trig mode, the given window position and UnknownCount into the
-// characters 0-4, 13-20 and 21 of text, which must hold at least 22 characters; the others
-// are left as they are.
-void encode_preferences(std::string& text, const WindowPosition& position);
+// Writes the preferences into the characters 0-4, 13-20 and 21 of text, padding it to 22
+// characters first; the others are left as they are.
+void encode_preferences(const Preferences& preferences, std::string& text);
 
 }  // namespace numora

@@ -4,27 +4,13 @@
 #include <string>
 #include <system_error>
 
-#include "platform/message_boxes.h"
 #include "storage/data_files.h"
-#include "storage/preferences.h"
 
 namespace numora {
 
 StoredSettings stored_settings;
 
 namespace {
-
-constexpr char installation_missing[] =
-    "Error: Installation not found in Registry.  Uninstall and then install the program again.";
-constexpr char data_missing[] =
-    "Error: Registry data missing.  Uninstall and then install the program again.";
-constexpr char path_incorrect[] =
-    "Error: Installed path in Registry is incorrect.  Uninstall and then install the program "
-    "again.";
-constexpr char access_error[] = "Registry Access Error!";
-constexpr char damage_error[] = "Registry Dammage Error";
-constexpr char damage_reinstall_error[] =
-    "Registry Dammage Error, need to delete and reinstall Numora program.";
 
 std::filesystem::path from_environment(const char* variable, const char* below_home) {
     const char* value = std::getenv(variable);
@@ -42,17 +28,15 @@ bool read_machine_preferences(std::string& pref) {
     return stored_settings.machine_key.read_string("Pref", pref) == SettingsResult::ok;
 }
 
-[[noreturn]] void fail_user_settings(bool have_user_key) {
+// A per-user key that could not be set up is deleted, so the next start creates it afresh.
+SettingsFailure fail_user_settings(SettingsFailure failure, bool have_user_key) {
+    if (failure == SettingsFailure::user_key_damaged) {
+        (void)stored_settings.machine_key.delete_value("Installed");
+    }
     if (have_user_key) {
         (void)stored_settings.user_store.delete_key(settings_key_in_root);
     }
-    show_fatal_error(no_window, "Fatal Error!");
-}
-
-[[noreturn]] void report_damage(bool have_user_key) {
-    show_error_box(no_window, damage_error, "Error");
-    (void)stored_settings.machine_key.delete_value("Installed");
-    fail_user_settings(have_user_key);
+    return failure;
 }
 
 }  // namespace
@@ -85,15 +69,18 @@ void reset_stored_settings() {
     data_files = DataFilePaths{};
 }
 
-void LoadSettings(const SettingsLocations& locations) {
+LoadedSettings LoadSettings(const SettingsLocations& locations, const ScreenRect& desktop) {
+    LoadedSettings loaded;
     const SettingsStore machine(locations.machine_root);
     stored_settings.user_store = SettingsStore(locations.user_root);
     if (machine.open_key(settings_key_in_root, stored_settings.machine_key) != SettingsResult::ok) {
-        show_fatal_error(no_window, installation_missing);
+        loaded.failure = SettingsFailure::installation_missing;
+        return loaded;
     }
     std::string install_folder;
     if (stored_settings.machine_key.read_string("Path", install_folder) != SettingsResult::ok) {
-        show_fatal_error(no_window, data_missing);
+        loaded.failure = SettingsFailure::data_missing;
+        return loaded;
     }
     data_files = data_file_paths_in(locations.data_folder);
 
@@ -101,65 +88,71 @@ void LoadSettings(const SettingsLocations& locations) {
     const std::filesystem::path program =
         std::filesystem::path(install_folder) / installed_program_name;
     if (install_folder.empty() || !std::filesystem::is_regular_file(program, error)) {
-        show_fatal_error(no_window, path_incorrect);
+        loaded.failure = SettingsFailure::path_incorrect;
+        return loaded;
     }
     std::string pref;
     if (!read_machine_preferences(pref)) {
-        show_fatal_error(no_window, data_missing);
+        loaded.failure = SettingsFailure::data_missing;
+        return loaded;
     }
-    ParsePreferences(pref);
-    OpenUserSettings();
+    loaded.preferences = ParsePreferences(pref, desktop);
+    loaded.failure = OpenUserSettings(desktop, loaded.preferences);
+    return loaded;
 }
 
-void LoadSettings() {
-    LoadSettings(default_settings_locations());
+LoadedSettings LoadSettings(const ScreenRect& desktop) {
+    return LoadSettings(default_settings_locations(), desktop);
 }
 
-void OpenUserSettings() {
+SettingsFailure OpenUserSettings(const ScreenRect& desktop, Preferences& preferences) {
     SettingsKey user_key;
     bool created = false;
     if (stored_settings.user_store.create_key(settings_key_in_root, user_key, created) !=
         SettingsResult::ok) {
-        show_error_box(no_window, access_error, "Error");
-        fail_user_settings(false);
+        return fail_user_settings(SettingsFailure::user_key_access, false);
     }
     std::string pref;
     if (created) {
         if (!read_machine_preferences(pref)) {
-            report_damage(true);
+            return fail_user_settings(SettingsFailure::user_key_damaged, true);
         }
         if (user_key.write_string("Pref", padded_preferences(pref)) != SettingsResult::ok) {
-            show_error_box(no_window, access_error, "Error");
-            fail_user_settings(true);
+            return fail_user_settings(SettingsFailure::user_key_access, true);
         }
     } else {
         if (user_key.read_string("Pref", pref) != SettingsResult::ok) {
-            report_damage(true);
+            return fail_user_settings(SettingsFailure::user_key_damaged, true);
         }
-        ParsePreferences(pref);
+        preferences = ParsePreferences(pref, desktop);
     }
     (void)user_key.flush();
     (void)user_key.write_number("Installed", 1);
     user_key.close();
+    return SettingsFailure::none;
 }
 
-void SavePreferences(const ScreenRect& main_window) {
+SettingsFailure SavePreferences(const Preferences& preferences) {
     std::string pref;
     if (!read_machine_preferences(pref)) {
-        show_error_box(no_window, damage_reinstall_error, "Error");
-        show_fatal_error(no_window, "Fatal Error!");
+        return SettingsFailure::machine_preferences_damaged;
     }
     SettingsKey user_key;
     if (stored_settings.user_store.open_key(settings_key_in_root, user_key) != SettingsResult::ok) {
-        OpenUserSettings();
+        // Seeded from the machine-wide value; what it decodes is not what is being saved.
+        Preferences seeded;
+        if (const SettingsFailure failure = OpenUserSettings({}, seeded);
+            failure != SettingsFailure::none) {
+            return failure;
+        }
         (void)stored_settings.user_store.open_key(settings_key_in_root, user_key);
     }
-    window_position = WindowPosition{main_window.left, main_window.top};
     pref = padded_preferences(pref);
-    encode_preferences(pref, window_position);
+    encode_preferences(preferences, pref);
     if (user_key.write_string("Pref", pref) != SettingsResult::ok) {
-        show_error_box(no_window, damage_error, "Error");
+        return SettingsFailure::user_preferences_not_stored;
     }
+    return SettingsFailure::none;
 }
 
 }  // namespace numora

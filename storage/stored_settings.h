@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "storage/preferences.h"
 #include "storage/settings_store.h"
 
 namespace numora {
@@ -35,6 +36,20 @@ struct SettingsLocations {
 // nothing is found there.
 [[nodiscard]] SettingsLocations default_settings_locations();
 
+// What went wrong with the settings key. Storage shows nothing: the desktop program decides
+// which box to show and whether to end.
+enum class SettingsFailure {
+    none,
+    installation_missing,         // the machine-wide key cannot be opened
+    data_missing,                 // its "Path" or its "Pref" cannot be read as a string
+    path_incorrect,               // the program file is not in the folder "Path" names
+    user_key_access,              // the per-user key cannot be created, or its "Pref" seeded
+    user_key_damaged,             // the per-user "Pref", or the machine-wide one that seeds it, is
+                                  // missing or no string; the machine-wide "Installed" is deleted
+    machine_preferences_damaged,  // saving: the machine-wide "Pref" cannot be read
+    user_preferences_not_stored,  // saving: the per-user "Pref" cannot be written
+};
+
 // What LoadSettings keeps for the rest of the run: the open machine-wide key and the per-user
 // store. One instance; reset_stored_settings brings it back to its start-up state.
 struct StoredSettings {
@@ -44,24 +59,30 @@ struct StoredSettings {
 extern StoredSettings stored_settings;
 void reset_stored_settings();
 
+// What LoadSettings read: the preferences, unless it failed.
+struct LoadedSettings {
+    SettingsFailure failure = SettingsFailure::none;
+    Preferences preferences;
+};
+
 // Start-up, before any window: opens the machine-wide key (kept open for the run), reads
 // "Path" and checks that the program file is in that folder, points the data files at the
-// data folder, decodes the machine-wide "Pref", then OpenUserSettings. Any failure ends the
-// process through show_fatal_error, with "Error: Installation not found in Registry.  ...",
-// "Error: Registry data missing.  ..." or "Error: Installed path in Registry is incorrect.  ...".
-void LoadSettings(const SettingsLocations& locations);
-void LoadSettings();
+// data folder, decodes the machine-wide "Pref", then OpenUserSettings, whose preferences win.
+// Window positions are kept inside `desktop`, the desktop's work area. Stops at the first
+// failure: installation_missing, data_missing, path_incorrect, or OpenUserSettings's.
+[[nodiscard]] LoadedSettings LoadSettings(const SettingsLocations& locations,
+                                          const ScreenRect& desktop);
+[[nodiscard]] LoadedSettings LoadSettings(const ScreenRect& desktop);
 
 // Creates the per-user key and seeds its "Pref" from the machine-wide one, or opens it and
-// decodes its "Pref"; then sets its "Installed" to 1. On failure it shows "Registry Access
-// Error!" or "Registry Dammage Error" (deleting the machine-wide "Installed" for the latter),
-// deletes the per-user key if it got one, and ends the process with "Fatal Error!".
-void OpenUserSettings();
+// decodes its "Pref" into `preferences`; then sets its "Installed" to 1. Fails with
+// user_key_access, or user_key_damaged after deleting the machine-wide "Installed"; either way
+// it deletes the per-user key if it got one.
+[[nodiscard]] SettingsFailure OpenUserSettings(const ScreenRect& desktop, Preferences& preferences);
 
-// Encodes the preferences, with WindowPosition taken from the main window's current screen
-// rectangle, into the per-user "Pref" (built on the machine-wide one). A machine-wide "Pref"
-// that cannot be read ends the process; a per-user "Pref" that cannot be stored only shows
-// "Registry Dammage Error".
-void SavePreferences(const ScreenRect& main_window);
+// Encodes the preferences, their window position included, into the per-user "Pref", built on
+// the machine-wide one; recreates a missing per-user key first. Fails with
+// machine_preferences_damaged, OpenUserSettings's failures, or user_preferences_not_stored.
+[[nodiscard]] SettingsFailure SavePreferences(const Preferences& preferences);
 
 }  // namespace numora

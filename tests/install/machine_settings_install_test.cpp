@@ -6,8 +6,6 @@
 #include <string>
 
 #include "core/process_state.h"
-#include "engine/answer_format.h"
-#include "engine/engine_state.h"
 #include "platform/recording_platform.h"
 #include "storage/preferences.h"
 #include "storage/stored_settings.h"
@@ -64,11 +62,13 @@ TEST_F(MachineSettingsInstallTest, WritesTheKeyTheInstalledProgramReads) {
     EXPECT_EQ(string_value(machine_key(real), "Path"), real.parent_path().string());
     EXPECT_EQ(string_value(machine_key(real), "Pref"), default_preferences);
 
-    LoadSettings(SettingsLocations{machine_settings_root(real), folder_.path() / "config",
-                                   folder_.path() / "data"});
-    EXPECT_TRUE(platform_.messages.empty());
-    EXPECT_EQ(answer_format.precision, 15);
-    EXPECT_EQ(window_position.left, 100);
+    const LoadedSettings loaded =
+        LoadSettings(SettingsLocations{machine_settings_root(real), folder_.path() / "config",
+                                       folder_.path() / "data"},
+                     platform_.desktop_work_area());
+    EXPECT_EQ(loaded.failure, SettingsFailure::none);
+    EXPECT_EQ(loaded.preferences.answer_format.precision, 15);
+    EXPECT_EQ(loaded.preferences.window_position.left, 100);
 }
 
 TEST_F(MachineSettingsInstallTest, AnInstallationOverAnOlderOneKeepsGoodValuesAndMendsTheRest) {

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "core/process_state.h"
-#include "engine/answer_format.h"
-#include "engine/engine_state.h"
+#include "platform/recording_platform.h"
 #include "storage/data_files.h"
 #include "storage/preferences.h"
 #include "tests/storage/storage_test_support.h"
@@ -19,46 +18,6 @@ namespace numora {
 namespace {
 
 using testing::write_bytes;
-
-// Shows every box on standard error as it comes, so a death test sees all of them in order.
-class PrintingPlatform final : public Platform {
-  public:
-    void beep() override {}
-    void show_message_box(WindowId, const char* message, const char* caption) override {
-        messages.push_back(std::string(caption) + ": " + message);
-        std::fprintf(stderr, "[%s] %s\n", caption, message);
-    }
-    [[noreturn]] void exit_process(int exit_code) override {
-        std::fflush(nullptr);
-        std::_Exit(exit_code);
-    }
-    ScreenRect desktop_work_area() override { return desktop; }
-    void open_progress_window(std::int32_t, WindowId) override {}
-    void set_progress_position(int) override {}
-    bool progress_cancel_requested() override { return false; }
-    void close_progress_window() override {}
-
-    ScreenRect desktop{0, 0, 1280, 1024};
-    std::vector<std::string> messages;
-};
-
-constexpr char fatal_box[] = "\\[Fatal Error!\\] ";
-constexpr char terminate[] = "  This program will now terminate!";
-
-// The whole of what a death test prints for a fatal box with this message (a pattern).
-std::string fatal(const std::string& message) {
-    std::string pattern = fatal_box;
-    pattern += message;
-    pattern += terminate;
-    return pattern;
-}
-
-std::string only(const std::string& pattern) {
-    std::string whole = "^";
-    whole += pattern;
-    whole += "\n$";
-    return whole;
-}
 
 class StoredSettingsTest : public ::testing::Test {
   protected:
@@ -109,11 +68,14 @@ class StoredSettingsTest : public ::testing::Test {
         return key.read_number("Installed", installed) == SettingsResult::ok;
     }
 
+    LoadedSettings load() { return LoadSettings(locations_, desktop_); }
+
     testing::TemporaryFolder folder_;
-    PrintingPlatform platform_;
+    RecordingPlatform platform_;
     Platform* previous_ = nullptr;
     SettingsLocations locations_;
     std::filesystem::path install_folder_;
+    const ScreenRect desktop_{0, 0, 1280, 1024};
 };
 
 // e_format, small_font, precision 07, radians, eight unused characters, left 0200, top 0150,
@@ -122,16 +84,17 @@ constexpr char machine_pref[] = "11070ABCDEFGH020001505xy";
 
 TEST_F(StoredSettingsTest, FirstRunOfAUserIsSeededFromTheMachineWideValue) {
     install(machine_pref);
-    LoadSettings(locations_);
+    const LoadedSettings loaded = load();
 
-    EXPECT_TRUE(platform_.messages.empty());
-    EXPECT_TRUE(answer_format.e_format);
-    EXPECT_TRUE(answer_format.small_font);
-    EXPECT_EQ(answer_format.precision, 7);
-    EXPECT_EQ(engine.trig_mode, TrigMode::radians);
-    EXPECT_EQ(window_position.left, 200);
-    EXPECT_EQ(window_position.top, 150);
-    EXPECT_EQ(unknown_count, 5);
+    EXPECT_EQ(loaded.failure, SettingsFailure::none);
+    const Preferences& preferences = loaded.preferences;
+    EXPECT_TRUE(preferences.answer_format.e_format);
+    EXPECT_TRUE(preferences.small_font);
+    EXPECT_EQ(preferences.answer_format.precision, 7);
+    EXPECT_EQ(preferences.trig_mode, TrigMode::radians);
+    EXPECT_EQ(preferences.window_position.left, 200);
+    EXPECT_EQ(preferences.window_position.top, 150);
+    EXPECT_EQ(preferences.unknown_count, 5);
     EXPECT_EQ(user_pref(), machine_pref);
     std::uint32_t installed = 0;
     EXPECT_EQ(user_key().read_number("Installed", installed), SettingsResult::ok);
@@ -151,55 +114,53 @@ TEST_F(StoredSettingsTest, AnExistingUserKeyOverridesTheMachineWideValue) {
     ASSERT_EQ(SettingsStore(locations_.user_root).create_key(settings_key_in_root, key, created),
               SettingsResult::ok);
     ASSERT_EQ(key.write_string("Pref", "0012100000000003000403"), SettingsResult::ok);
-    LoadSettings(locations_);
-    EXPECT_FALSE(answer_format.e_format);
-    EXPECT_EQ(answer_format.precision, 12);
-    EXPECT_EQ(engine.trig_mode, TrigMode::degrees);
-    EXPECT_EQ(window_position.left, 30);
-    EXPECT_EQ(window_position.top, 40);
-    EXPECT_EQ(unknown_count, 3);
+    const Preferences preferences = load().preferences;
+    EXPECT_FALSE(preferences.answer_format.e_format);
+    EXPECT_EQ(preferences.answer_format.precision, 12);
+    EXPECT_EQ(preferences.trig_mode, TrigMode::degrees);
+    EXPECT_EQ(preferences.window_position.left, 30);
+    EXPECT_EQ(preferences.window_position.top, 40);
+    EXPECT_EQ(preferences.unknown_count, 3);
     EXPECT_EQ(user_pref(), "0012100000000003000403");
 }
 
 TEST_F(StoredSettingsTest, AShortMachineWideValueIsPaddedBeforeItSeedsAUser) {
     install("1105");
-    LoadSettings(locations_);
+    const Preferences preferences = load().preferences;
     EXPECT_EQ(user_pref(), std::string("1105") + (default_preferences + 4));
-    EXPECT_EQ(answer_format.precision, 5);
-    EXPECT_EQ(unknown_count, 2);
+    EXPECT_EQ(preferences.answer_format.precision, 5);
+    EXPECT_EQ(preferences.unknown_count, 2);
 }
 
-TEST_F(StoredSettingsTest, StartUpFailuresEndTheProcessWithTheirMessages) {
+// Storage reports what failed and shows nothing; the desktop program shows the boxes.
+TEST_F(StoredSettingsTest, StartUpFailuresAreReportedAsValues) {
     struct Row {
         const char* name;
         void (*damage)(SettingsKey& key, const std::filesystem::path& install);
-        const char* message;
+        SettingsFailure failure;
     };
-    const char* missing =
-        "Error: Registry data missing\\.  Uninstall and then install the program again\\.";
-    const char* incorrect =
-        "Error: Installed path in Registry is incorrect\\.  Uninstall and then install the "
-        "program again\\.";
+    using enum SettingsFailure;
     const Row rows[] = {
-        {"no machine-wide key", nullptr,
-         "Error: Installation not found in Registry\\.  Uninstall and then install the program "
-         "again\\."},
-        {"Path missing", [](SettingsKey& key, auto&) { (void)key.delete_value("Path"); }, missing},
+        {"no machine-wide key", nullptr, installation_missing},
+        {"Path missing", [](SettingsKey& key, auto&) { (void)key.delete_value("Path"); },
+         data_missing},
         {"Path a number", [](SettingsKey& key, auto&) { (void)key.write_number("Path", 7); },
-         missing},
+         data_missing},
         {"Path of 256 characters",
          [](SettingsKey& key, auto&) { (void)key.write_string("Path", std::string(256, 'p')); },
-         missing},
+         data_missing},
         {"program file missing",
          [](SettingsKey&, const std::filesystem::path& install) {
              std::filesystem::remove(install / "numora");
          },
-         incorrect},
+         path_incorrect},
         {"Path elsewhere",
-         [](SettingsKey& key, auto&) { (void)key.write_string("Path", "/nowhere"); }, incorrect},
-        {"Pref missing", [](SettingsKey& key, auto&) { (void)key.delete_value("Pref"); }, missing},
+         [](SettingsKey& key, auto&) { (void)key.write_string("Path", "/nowhere"); },
+         path_incorrect},
+        {"Pref missing", [](SettingsKey& key, auto&) { (void)key.delete_value("Pref"); },
+         data_missing},
         {"Pref a number", [](SettingsKey& key, auto&) { (void)key.write_number("Pref", 1); },
-         missing},
+         data_missing},
     };
     for (const Row& row : rows) {
         reset_process_state();
@@ -210,11 +171,10 @@ TEST_F(StoredSettingsTest, StartUpFailuresEndTheProcessWithTheirMessages) {
             SettingsKey key = machine_key();
             row.damage(key, install_folder_);
         }
-        EXPECT_EXIT(LoadSettings(locations_), ::testing::ExitedWithCode(1),
-                    only(fatal(row.message)))
-            << row.name;
+        EXPECT_EQ(load().failure, row.failure) << row.name;
         EXPECT_FALSE(std::filesystem::exists(locations_.user_root)) << row.name;
     }
+    EXPECT_TRUE(platform_.messages.empty());
 }
 
 TEST_F(StoredSettingsTest, ADamagedUserValueDeletesTheUserKeyAndTheInstalledMark) {
@@ -225,13 +185,12 @@ TEST_F(StoredSettingsTest, ADamagedUserValueDeletesTheUserKeyAndTheInstalledMark
               SettingsResult::ok);
     ASSERT_EQ(key.write_number("Pref", 22), SettingsResult::ok);
 
-    EXPECT_EXIT(LoadSettings(locations_), ::testing::ExitedWithCode(1),
-                "^\\[Error\\] Registry Dammage Error\n" + fatal("Fatal Error!") + "\n$");
+    EXPECT_EQ(load().failure, SettingsFailure::user_key_damaged);
     EXPECT_FALSE(machine_installed());
     EXPECT_FALSE(user_key().is_open());
 
     // The next start creates the user key afresh.
-    LoadSettings(locations_);
+    EXPECT_EQ(load().failure, SettingsFailure::none);
     EXPECT_EQ(user_pref(), machine_pref);
     EXPECT_TRUE(platform_.messages.empty());
 }
@@ -239,80 +198,78 @@ TEST_F(StoredSettingsTest, ADamagedUserValueDeletesTheUserKeyAndTheInstalledMark
 TEST_F(StoredSettingsTest, AUserKeyThatCannotBeCreatedIsAnAccessError) {
     install(machine_pref);
     write_bytes(locations_.user_root, "a file where the folder should be");
-    EXPECT_EXIT(LoadSettings(locations_), ::testing::ExitedWithCode(1),
-                "^\\[Error\\] Registry Access Error!\n" + fatal("Fatal Error!") + "\n$");
+    EXPECT_EQ(load().failure, SettingsFailure::user_key_access);
     EXPECT_TRUE(machine_installed());
     EXPECT_TRUE(std::filesystem::is_regular_file(locations_.user_root));
 }
 
 TEST_F(StoredSettingsTest, ANewUserKeyWithoutAMachineWideValueIsDamage) {
     install(machine_pref);
-    LoadSettings(locations_);
+    ASSERT_EQ(load().failure, SettingsFailure::none);
     ASSERT_EQ(SettingsStore(locations_.user_root).delete_key(settings_key_in_root),
               SettingsResult::ok);
     SettingsKey key = machine_key();
     ASSERT_EQ(key.write_number("Pref", 3), SettingsResult::ok);
 
-    EXPECT_EXIT(OpenUserSettings(), ::testing::ExitedWithCode(1),
-                "^\\[Error\\] Registry Dammage Error\n" + fatal("Fatal Error!") + "\n$");
+    Preferences preferences;
+    EXPECT_EQ(OpenUserSettings(desktop_, preferences), SettingsFailure::user_key_damaged);
     EXPECT_FALSE(machine_installed());
     EXPECT_FALSE(user_key().is_open());
 }
 
 TEST_F(StoredSettingsTest, SavePreferencesWritesTheUserValueOnTheMachineWideOne) {
     install(machine_pref);
-    LoadSettings(locations_);
-    answer_format = AnswerFormat{9, false, true};
-    engine.trig_mode = TrigMode::degrees;
-    unknown_count = 6;
-    SavePreferences(ScreenRect{-40, -40, 600, 400});
+    Preferences preferences = load().preferences;
+    preferences.answer_format = AnswerFormat{9, false};
+    preferences.small_font = true;
+    preferences.trig_mode = TrigMode::degrees;
+    preferences.unknown_count = 6;
+    preferences.window_position = {-40, -40};
+    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::none);
 
     EXPECT_TRUE(platform_.messages.empty());
-    EXPECT_EQ(window_position.left, -40);
-    EXPECT_EQ(window_position.top, -40);
     EXPECT_EQ(user_pref(), "01091ABCDEFGH-004-0046xy");
 
-    ParsePreferences(user_pref());
-    EXPECT_EQ(window_position.left, 0);
-    EXPECT_EQ(window_position.top, -4);
-    EXPECT_EQ(answer_format.precision, 9);
-    EXPECT_EQ(unknown_count, 6);
+    const Preferences again = ParsePreferences(user_pref(), desktop_);
+    EXPECT_EQ(again.window_position.left, 0);
+    EXPECT_EQ(again.window_position.top, -4);
+    EXPECT_EQ(again.answer_format.precision, 9);
+    EXPECT_EQ(again.unknown_count, 6);
 
-    SavePreferences(ScreenRect{123456, 7, 0, 0});
+    preferences.window_position = {123456, 7};
+    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::none);
     EXPECT_EQ(user_pref().substr(13, 8), "12340007");
 }
 
 TEST_F(StoredSettingsTest, SavePreferencesRecreatesAMissingUserKey) {
     install(machine_pref);
-    LoadSettings(locations_);
+    Preferences preferences = load().preferences;
     ASSERT_EQ(SettingsStore(locations_.user_root).delete_key(settings_key_in_root),
               SettingsResult::ok);
-    engine.trig_mode = TrigMode::radians;
-    SavePreferences(ScreenRect{10, 20, 0, 0});
+    preferences.trig_mode = TrigMode::radians;
+    preferences.window_position = {10, 20};
+    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::none);
     EXPECT_EQ(user_pref(), "11070ABCDEFGH001000205xy");
     std::uint32_t installed = 0;
     EXPECT_EQ(user_key().read_number("Installed", installed), SettingsResult::ok);
 }
 
-TEST_F(StoredSettingsTest, AUserValueThatCannotBeStoredOnlyShowsABox) {
+TEST_F(StoredSettingsTest, AUserValueThatCannotBeStoredIsReported) {
     install(machine_pref);
-    LoadSettings(locations_);
+    const Preferences preferences = load().preferences;
     testing::block_writes_to_key(user_key().file());
-    SavePreferences(ScreenRect{10, 20, 0, 0});
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0], "Error: Registry Dammage Error");
+    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::user_preferences_not_stored);
+    EXPECT_TRUE(platform_.messages.empty());
     EXPECT_EQ(user_pref(), machine_pref);
 }
 
-TEST_F(StoredSettingsTest, SavePreferencesWithADamagedMachineWideValueIsFatal) {
+TEST_F(StoredSettingsTest, SavePreferencesWithADamagedMachineWideValueIsReported) {
     install(machine_pref);
-    LoadSettings(locations_);
+    const Preferences preferences = load().preferences;
     SettingsKey key = machine_key();
     ASSERT_EQ(key.write_number("Pref", 3), SettingsResult::ok);
-    EXPECT_EXIT(SavePreferences(ScreenRect{}), ::testing::ExitedWithCode(1),
-                "^\\[Error\\] Registry Dammage Error, need to delete and reinstall Numora "
-                "program\\.\n" +
-                    fatal("Fatal Error!") + "\n$");
+    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::machine_preferences_damaged);
+    EXPECT_EQ(user_pref(), machine_pref);
 }
 
 TEST_F(StoredSettingsTest, ParsePreferencesEdgeRules) {
@@ -336,20 +293,20 @@ TEST_F(StoredSettingsTest, ParsePreferencesEdgeRules) {
         {"", 15, 100, 100, 2},
     };
     for (const Row& row : rows) {
-        ParsePreferences(row.pref);
-        EXPECT_EQ(answer_format.precision, row.precision) << row.pref;
-        EXPECT_EQ(window_position.left, row.left) << row.pref;
-        EXPECT_EQ(window_position.top, row.top) << row.pref;
-        EXPECT_EQ(unknown_count, row.unknowns) << row.pref;
+        const Preferences preferences = ParsePreferences(row.pref, desktop_);
+        EXPECT_EQ(preferences.answer_format.precision, row.precision) << row.pref;
+        EXPECT_EQ(preferences.window_position.left, row.left) << row.pref;
+        EXPECT_EQ(preferences.window_position.top, row.top) << row.pref;
+        EXPECT_EQ(preferences.unknown_count, row.unknowns) << row.pref;
     }
-    ParsePreferences("1100000000000010001002");
-    EXPECT_TRUE(answer_format.e_format);
-    EXPECT_TRUE(answer_format.small_font);
-    EXPECT_EQ(engine.trig_mode, TrigMode::radians);
-    ParsePreferences("2200100000000010001002");
-    EXPECT_FALSE(answer_format.e_format);
-    EXPECT_FALSE(answer_format.small_font);
-    EXPECT_EQ(engine.trig_mode, TrigMode::degrees);
+    const Preferences on = ParsePreferences("1100000000000010001002", desktop_);
+    EXPECT_TRUE(on.answer_format.e_format);
+    EXPECT_TRUE(on.small_font);
+    EXPECT_EQ(on.trig_mode, TrigMode::radians);
+    const Preferences off = ParsePreferences("2200100000000010001002", desktop_);
+    EXPECT_FALSE(off.answer_format.e_format);
+    EXPECT_FALSE(off.small_font);
+    EXPECT_EQ(off.trig_mode, TrigMode::degrees);
 }
 
 TEST(SettingsLocations, ComeFromTheEnvironmentAndTheProgramsFolder) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/process_state.h"
-#include "engine/answer_format.h"
 #include "tests/ui/fake_controls.h"
 #include "ui/layouts/answer_format_dialog.h"
 
@@ -19,37 +18,38 @@ class AnswerFormatControllerTest : public ::testing::Test {
         }
     }
     FakeControls controls;
+    Preferences preferences;
 };
 
 TEST_F(AnswerFormatControllerTest, OpensOnTheCurrentFormat) {
-    answer_format.precision = 15;
-    answer_format.small_font = true;
-    AnswerFormatController(controls, false).Init();
+    preferences.answer_format.precision = 15;
+    preferences.small_font = true;
+    AnswerFormatController(controls, preferences, false).Init();
     EXPECT_EQ(controls.selected_item(precision_list), 14);
     EXPECT_FALSE(controls.is_checked(e_format_button));
     EXPECT_TRUE(controls.is_checked(small_font_box));
     EXPECT_FALSE(controls.is_enabled(small_font_box));
 
-    AnswerFormatController(controls, true).Init();
+    AnswerFormatController(controls, preferences, true).Init();
     EXPECT_TRUE(controls.is_enabled(small_font_box));
 }
 
 TEST_F(AnswerFormatControllerTest, EveryChoiceTakesEffectAtOnce) {
-    AnswerFormatController controller(controls, true);
+    AnswerFormatController controller(controls, preferences, true);
     controller.Init();
     controls.choose(precision_list, 5);
     controller.OnSelectionChanged(precision_list);
-    EXPECT_EQ(answer_format.precision, 6);
+    EXPECT_EQ(preferences.answer_format.precision, 6);
 
     controller.OnCommand(e_format_button);
-    EXPECT_TRUE(answer_format.e_format);
+    EXPECT_TRUE(preferences.answer_format.e_format);
     EXPECT_TRUE(controls.is_checked(e_format_button));
     controller.OnCommand(e_format_button);  // it flips at every click
-    EXPECT_FALSE(answer_format.e_format);
+    EXPECT_FALSE(preferences.answer_format.e_format);
     EXPECT_FALSE(controls.is_checked(e_format_button));
 
     controller.OnCommand(small_font_box);
-    EXPECT_TRUE(answer_format.small_font);
+    EXPECT_TRUE(preferences.small_font);
 }
 
 }  // namespace

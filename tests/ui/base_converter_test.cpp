@@ -7,7 +7,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/answer_format.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/layouts/base_converter_dialog.h"
 #include "ui/layouts/main_dialog.h"
@@ -55,8 +54,8 @@ class BaseConverterTest : public QObject {
     Q_OBJECT
 
   private:
-    void open() {
-        dialog_ = std::make_unique<BaseConverterDialog>(nullptr);
+    void open(bool small_font = false) {
+        dialog_ = std::make_unique<BaseConverterDialog>(nullptr, small_font);
         dialog_->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     }
@@ -82,16 +81,12 @@ class BaseConverterTest : public QObject {
 
   private slots:
     void initTestCase() { install_platform(platform_); }
-    void init() {
-        answer_format = AnswerFormat{};
-        open();
-    }
+    void init() { open(); }
     void cleanup() { dialog_.reset(); }
 
     void opens_empty_in_the_layout_of_the_small_font_option() {
         for (const bool small : {false, true}) {
-            answer_format.small_font = small;
-            open();
+            open(small);
             QCOMPARE(dialog_->layout().id, small ? 160 : 133);
             QCOMPARE(dialog_->windowTitle(), QStringLiteral("Binary/Hexidecimal/Octal Converter"));
             QCOMPARE(dialog_->source_field(), 1);
@@ -187,8 +182,8 @@ class BaseConverterTest : public QObject {
 
     void opens_from_the_main_window_which_then_gives_the_expression_the_focus() {
         TestInstallation installation;
-        DataSaver saver;
-        MainDialog main(saver);
+        DataSaver saver(installation.preferences());
+        MainDialog main(saver, installation.preferences());
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QString title;

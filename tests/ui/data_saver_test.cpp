@@ -27,7 +27,7 @@ class DataSaverTest : public QObject {
     void init() { installation_ = std::make_unique<TestInstallation>(); }
 
     void a_change_is_saved_within_a_second() {
-        DataSaver saver;
+        DataSaver saver(installation_->preferences());
         saver.attach(&window_);
         (void)insert_history_entry("first");
         saver.schedule();
@@ -38,7 +38,7 @@ class DataSaverTest : public QObject {
     }
 
     void nothing_is_saved_once_the_window_has_closed() {
-        DataSaver saver;
+        DataSaver saver(installation_->preferences());
         saver.attach(&window_);
         saver.schedule();
         saver.attach(nullptr);
@@ -48,7 +48,7 @@ class DataSaverTest : public QObject {
 
     void a_failed_save_is_told_once_with_the_folder_and_the_reason() {
         write_bytes(installation_->locations().data_folder, "a file where the folder goes");
-        DataSaver saver;
+        DataSaver saver(installation_->preferences());
         saver.attach(&window_);
         QStringList seen;
         QObject* watch = accept_next_message_box([&](const QString& text) { seen << text; });
@@ -66,7 +66,7 @@ class DataSaverTest : public QObject {
     }
 
     void sigterm_saves_and_then_ends_the_program() {
-        DataSaver saver;
+        DataSaver saver(installation_->preferences());
         saver.attach(&window_);
         bool ended = false;
         saver.handle_termination([&] { ended = true; });

@@ -9,7 +9,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "solvers/linear_system_cells.h"
 #include "storage/preferences.h"
@@ -62,7 +61,7 @@ class LinearDialogsTest : public QObject {
 
   private:
     void open(int n) {
-        dialog_ = std::make_unique<LinearInputDialog>(nullptr, n);
+        dialog_ = std::make_unique<LinearInputDialog>(nullptr, n, preferences());
         dialog_->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     }
@@ -111,6 +110,8 @@ class LinearDialogsTest : public QObject {
     }
 
     QtPlatform platform_;
+    [[nodiscard]] Preferences& preferences() const { return installation_->preferences(); }
+
     std::unique_ptr<TestInstallation> installation_;
     std::unique_ptr<LinearInputDialog> dialog_;
 
@@ -160,7 +161,7 @@ class LinearDialogsTest : public QObject {
     void opens_with_the_stored_cells_tooltips_and_the_focus_on_the_first_cell() {
         linear_system_cells.a[0][0][0] = '7';
         linear_system_cells.b[5][0] = '9';
-        engine.trig_mode = TrigMode::radians;
+        preferences().trig_mode = TrigMode::radians;
         open(6);
         QCOMPARE(cell(a_cell(0, 0))->text(), QStringLiteral("7"));
         QCOMPARE(cell(b_cell(5))->text(), QStringLiteral("9"));
@@ -185,7 +186,7 @@ class LinearDialogsTest : public QObject {
         }
         QVERIFY(cell(a_cell(0, 0))->toolTip().isEmpty());
         click(degrees_button);
-        QCOMPARE(engine.trig_mode, TrigMode::degrees);
+        QCOMPARE(preferences().trig_mode, TrigMode::degrees);
     }
 
     void solves_a_three_by_three_system_from_typed_cells() {
@@ -238,7 +239,7 @@ class LinearDialogsTest : public QObject {
         QCOMPARE(shown[1].x, QStringLiteral("-4.000000E+000\r\n4.500000E+000"));
         QCOMPARE(shown[1].a.section(QLatin1Char('\t'), 0, 0).size(), 6 + 13);
         QCOMPARE(shown[2].x, shown[1].x);
-        QCOMPARE(answer_format.precision, 6);
+        QCOMPARE(preferences().answer_format.precision, 6);
     }
 
     void each_rejection_names_its_cell_and_focuses_it() {
@@ -262,7 +263,7 @@ class LinearDialogsTest : public QObject {
              "Too Many Characters Input in matrix A at row 1, column 1", false},
         };
         for (const Rejection& rejection : rejections) {
-            engine.trig_mode = rejection.radians ? TrigMode::radians : TrigMode::degrees;
+            preferences().trig_mode = rejection.radians ? TrigMode::radians : TrigMode::degrees;
             open(3);
             type_system({{"1", "0", "0", "1"}, {"0", "1", "0", "1"}, {"0", "0", "1", "1"}});
             const int id = rejection.column < 0 ? b_cell(rejection.row)
@@ -410,11 +411,11 @@ class LinearDialogsTest : public QObject {
     // Through the main window: the chooser's number stays even when it is cancelled, and the
     // main window shows the trig mode the input window left.
     void chooser_sets_the_number_at_once_and_opens_the_layout_for_it() {
-        DataSaver saver;
-        MainDialog main(saver);
+        DataSaver saver(preferences());
+        MainDialog main(saver, preferences());
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QCOMPARE(unknown_count, 2);
+        QCOMPARE(preferences().unknown_count, 2);
         int selected_on_open = -1;
         QString chooser_title;
         when_modal_opens([&](QWidget* modal) {
@@ -428,7 +429,7 @@ class LinearDialogsTest : public QObject {
         QTest::mouseClick(main.control(systems_button), Qt::LeftButton);
         QCOMPARE(chooser_title, QStringLiteral("Solving a System of Equations"));
         QCOMPARE(selected_on_open, 0);
-        QCOMPARE(unknown_count, 4);
+        QCOMPARE(preferences().unknown_count, 4);
 
         QString input_title;
         when_modal_opens([&](QWidget* modal) {

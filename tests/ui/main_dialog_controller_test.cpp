@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
 #include "platform/recording_platform.h"
@@ -26,6 +25,8 @@ using Items = std::vector<std::string>;
 
 class FakeHost final : public MainDialogHost {
   public:
+    explicit FakeHost(Preferences& preferences) : preferences_(preferences) {}
+
     WindowId window_id() const override { return 7; }
     ScreenRect window_rect() const override { return {120, 80, 620, 480}; }
     void show_wait_cursor(bool shown) override { wait_depth += shown ? 1 : -1; }
@@ -48,9 +49,12 @@ class FakeHost final : public MainDialogHost {
     }
     void open_help_topic(int topic) override { help.push_back(topic); }
     void open_help_contents() override { help.push_back(0); }
+    // As the data saver does: the window's position, then the files and the preferences.
     void save_data_files() override {
         ++saves;
-        SaveDataFiles(window_rect());
+        const ScreenRect window = window_rect();
+        preferences_.window_position = {window.left, window.top};
+        (void)SaveDataFiles(preferences_);
     }
     void data_changed() override { ++changes; }
     void close_window() override { ++closes; }
@@ -67,6 +71,9 @@ class FakeHost final : public MainDialogHost {
     int saves = 0;
     int changes = 0;
     int closes = 0;
+
+  private:
+    Preferences& preferences_;
 };
 
 class MainDialogControllerTest : public ::testing::Test {
@@ -94,8 +101,9 @@ class MainDialogControllerTest : public ::testing::Test {
     ScopedRecordingPlatform platform;
     TestInstallation installation;
     FakeControls controls;
-    FakeHost host;
-    MainDialogController controller{controls, host};
+    Preferences& preferences = installation.preferences();
+    FakeHost host{preferences};
+    MainDialogController controller{controls, host, preferences};
 };
 
 TEST_F(MainDialogControllerTest, OpeningShowsTheStartStateWithTheFocusOnTheExpression) {
@@ -213,8 +221,9 @@ TEST_F(MainDialogControllerTest, ComplexAnswerForcesRadiansNoUnitsAndSavesThePre
     EXPECT_FALSE(controls.is_enabled(degrees_button));
     EXPECT_TRUE(controls.is_checked(radians_button));
     EXPECT_FALSE(controls.is_checked(degrees_button));
-    EXPECT_EQ(engine.trig_mode, TrigMode::radians);
-    // Radians and the window's position are stored at once.
+    EXPECT_EQ(preferences.trig_mode, TrigMode::radians);
+    // Radians and the window's position are stored at once, through the data saver.
+    EXPECT_EQ(host.saves, 1);
     const std::string pref = installation.user_preferences();
     EXPECT_EQ(pref.substr(4, 1), "0");
     EXPECT_EQ(pref.substr(13, 8), "01200080");
@@ -223,7 +232,7 @@ TEST_F(MainDialogControllerTest, ComplexAnswerForcesRadiansNoUnitsAndSavesThePre
     EXPECT_EQ(shown(answer_group), "Answer");
     EXPECT_TRUE(controls.is_enabled(category_list));
     EXPECT_TRUE(controls.is_enabled(degrees_button));
-    EXPECT_EQ(engine.trig_mode, TrigMode::radians);
+    EXPECT_EQ(preferences.trig_mode, TrigMode::radians);
     EXPECT_EQ(unit_selection.category, 0);
 }
 
@@ -294,7 +303,7 @@ TEST_F(MainDialogControllerTest, TrigButtonsSwitchTheModeAndEvaluateAgain) {
     evaluate("sin(90)");
     EXPECT_EQ(shown(answer_box), "1");
     controller.OnCommand(radians_button);
-    EXPECT_EQ(engine.trig_mode, TrigMode::radians);
+    EXPECT_EQ(preferences.trig_mode, TrigMode::radians);
     EXPECT_EQ(shown(answer_box).substr(0, 8), "0.893996");
     controller.OnCommand(degrees_button);
     EXPECT_EQ(shown(answer_box), "1");
@@ -334,12 +343,12 @@ TEST_F(MainDialogControllerTest, EmptyAsksFirstAndEvaluatesEitherWay) {
 
 TEST_F(MainDialogControllerTest, FormatRedrawsOrRestartsInTheOtherLayout) {
     evaluate("1/3");
-    host.on_answer_format = [] { answer_format.precision = 3; };
+    host.on_answer_format = [this] { preferences.answer_format.precision = 3; };
     controller.OnCommand(format_button);
     EXPECT_EQ(shown(answer_box), "0.333");
     EXPECT_EQ(host.closes, 0);
 
-    host.on_answer_format = [] { answer_format.small_font = true; };
+    host.on_answer_format = [this] { preferences.small_font = true; };
     controller.OnCommand(format_button);
     EXPECT_EQ(host.saves, 1);
     EXPECT_EQ(host.closes, 1);
@@ -350,8 +359,8 @@ TEST_F(MainDialogControllerTest, FormatRedrawsOrRestartsInTheOtherLayout) {
 TEST_F(MainDialogControllerTest, SystemsRefreshTheVariablesAndTrigButtonsWithoutEvaluating) {
     evaluate("5");
     const int changes = host.changes;
-    host.on_system_chooser = [] {
-        engine.trig_mode = TrigMode::radians;
+    host.on_system_chooser = [this] {
+        preferences.trig_mode = TrigMode::radians;
         engine.last_result = ComplexValue{9.0, 0.0};
         store_user_variable("x1");
     };
@@ -386,13 +395,14 @@ TEST_F(MainDialogControllerTest, ExitSavesEverythingAndTheNextOpeningReadsItBack
     evaluate("7");
     choose(category_list, category_named("Length or Distance"));
     choose(to_unit_list, 3);
+    const int saves = host.saves;  // the two complex answers saved at once
     controller.OnCommand(exit_button);
-    EXPECT_EQ(host.saves, 1);
+    EXPECT_EQ(host.saves, saves + 1);
     EXPECT_EQ(host.closes, 1);
 
     installation.load();
     FakeControls reopened;
-    MainDialogController again(reopened, host);
+    MainDialogController again(reopened, host, preferences);
     again.InitMainContents();
     EXPECT_EQ(reopened.items(expression_box), (Items{"7", "speed*2", "speed=3+4i"}));
     EXPECT_EQ(reopened.items(variable_list), (Items{"speed=3", "       +4 i"}));

@@ -11,7 +11,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "storage/preferences.h"
 #include "tests/ui/ui_test_support.h"
@@ -31,7 +30,7 @@ class MainWindowTest : public QObject {
 
   private:
     void open_window() {
-        window_ = std::make_unique<MainDialog>(*saver_);
+        window_ = std::make_unique<MainDialog>(*saver_, preferences());
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -67,6 +66,8 @@ class MainWindowTest : public QObject {
         return texts;
     }
 
+    [[nodiscard]] Preferences& preferences() const { return installation_->preferences(); }
+
     QtPlatform platform_;
     std::unique_ptr<TestInstallation> installation_;
     std::unique_ptr<DataSaver> saver_;
@@ -77,7 +78,7 @@ class MainWindowTest : public QObject {
 
     void init() {
         installation_ = std::make_unique<TestInstallation>();
-        saver_ = std::make_unique<DataSaver>();
+        saver_ = std::make_unique<DataSaver>(preferences());
         open_window();
     }
 
@@ -160,7 +161,7 @@ class MainWindowTest : public QObject {
 
     void failed_input_beeps_and_debug_shows_the_caret_in_both_layouts() {
         for (const bool small : {false, true}) {
-            answer_format.small_font = small;
+            preferences().small_font = small;
             const int beeps = platform_.beep_count();
             enter(QStringLiteral("12+3*/4"));
             QCOMPARE(shown(answer_box), QStringLiteral("Error in expression"));
@@ -215,8 +216,8 @@ class MainWindowTest : public QObject {
             QTest::keyClick(format, Qt::Key_Escape);  // changes stay
         });
         click(format_button);
-        QCOMPARE(answer_format.precision, 4);
-        QVERIFY(answer_format.e_format);
+        QCOMPARE(preferences().answer_format.precision, 4);
+        QVERIFY(preferences().answer_format.e_format);
         QCOMPARE(shown(answer_box), QStringLiteral("3.3333E-001"));
     }
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
 #include "solvers/nonlinear_system_texts.h"
@@ -45,7 +44,7 @@ class NonlinearDialogTest : public QObject {
 
   private:
     void open(int n) {
-        dialog_ = std::make_unique<NonlinearDialog>(nullptr, n);
+        dialog_ = std::make_unique<NonlinearDialog>(nullptr, n, installation_->preferences());
         dialog_->move(60, 40);
         dialog_->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
@@ -313,7 +312,7 @@ class NonlinearDialogTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // the main window's key
         QCOMPARE(QApplication::focusWidget(), field(order[0]));
         click(radians_button);
-        QCOMPARE(engine.trig_mode, TrigMode::radians);
+        QCOMPARE(installation_->preferences().trig_mode, TrigMode::radians);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog_->isVisible());
     }

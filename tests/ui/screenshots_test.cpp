@@ -7,7 +7,6 @@
 #include <QtTest>
 #include <cstring>
 
-#include "engine/answer_format.h"
 #include "platform/progress_window.h"
 #include "solvers/linear_system_cells.h"
 #include "solvers/nonlinear_system_texts.h"
@@ -68,9 +67,10 @@ class ScreenshotsTest : public QObject {
     void main_window_in_both_layouts() {
         for (const bool small : {false, true}) {
             TestInstallation installation;
-            answer_format.small_font = small;
-            DataSaver saver;
-            MainDialog window(saver);
+            Preferences& preferences = installation.preferences();
+            preferences.small_font = small;
+            DataSaver saver(preferences);
+            MainDialog window(saver, preferences);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             evaluate(window, "width=12.5");
@@ -101,11 +101,12 @@ class ScreenshotsTest : public QObject {
 
     void dialogs() {
         TestInstallation installation;
-        DataSaver saver;
-        MainDialog window(saver);
+        Preferences& preferences = installation.preferences();
+        DataSaver saver(preferences);
+        MainDialog window(saver, preferences);
         window.show();
         grab_next_modal("answer-format-131");
-        AnswerFormatDialog(&window, true);
+        AnswerFormatDialog(&window, preferences, true);
         grab_next_modal("confirm-153");
         (void)ConfirmDialog(&window, confirm_delete_variables_layout);
         grab_next_modal("confirm-154");
@@ -123,21 +124,20 @@ class ScreenshotsTest : public QObject {
 
     void system_windows() {
         TestInstallation installation;
-        DataSaver saver;
-        MainDialog window(saver);
+        Preferences& preferences = installation.preferences();
+        DataSaver saver(preferences);
+        MainDialog window(saver, preferences);
         window.show();
-        SystemChooserDialog chooser(&window);
+        SystemChooserDialog chooser(&window, preferences);
         show_and_grab(chooser, "system-chooser");
         chooser.close();
 
         for (const bool small : {false, true}) {
-            answer_format.small_font = small;
-            BaseConverterDialog converter(&window);
+            BaseConverterDialog converter(&window, small);
             converter.set_text(decimal_field, "4294967295");
             converter.send_command(convert_button);
             show_and_grab(converter, small ? "base-converter-160" : "base-converter-133");
         }
-        answer_format.small_font = false;
 
         // Cells as people write them: numbers, expressions, a long one that scrolls.
         for (int row = 0; row < 6; ++row) {
@@ -149,7 +149,7 @@ class ScreenshotsTest : public QObject {
             store_text(linear_system_cells.b[row], QStringLiteral("cos(%1)*100").arg(row * 15));
         }
         for (int n = 2; n <= 6; ++n) {
-            LinearInputDialog input(&window, n);
+            LinearInputDialog input(&window, n, preferences);
             show_and_grab(input, QStringLiteral("linear-input-%1").arg(n).toLatin1().constData());
             if (n == 3) {
                 grab_next_modal("linear-results-real");
@@ -172,7 +172,7 @@ class ScreenshotsTest : public QObject {
             store_text(stored.guess, QStringLiteral("%1").arg(row + 3));
         }
         for (int n = 2; n <= 6; ++n) {
-            NonlinearDialog dialog(&window, n);
+            NonlinearDialog dialog(&window, n, preferences);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             dialog.send_command(nonlinear_solve_button);

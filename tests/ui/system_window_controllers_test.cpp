@@ -37,9 +37,10 @@ TEST(SystemWindowControllersTest, HelpOpensTheTopicOfItsWindowAndLeavesTheWindow
     FakeControls chooser_controls, linear_controls, nonlinear_controls;
     FakeSystemHost host;
     FakeLinearWindow results;
-    SystemChooserController chooser{chooser_controls, host};
-    LinearInputController linear{linear_controls, host, results, 3};
-    NonlinearController nonlinear{nonlinear_controls, host, 3};
+    Preferences preferences;
+    SystemChooserController chooser{chooser_controls, host, preferences};
+    LinearInputController linear{linear_controls, host, results, preferences, 3};
+    NonlinearController nonlinear{nonlinear_controls, host, preferences, 3};
     chooser.Init();
     linear.Init();
     nonlinear.Init();

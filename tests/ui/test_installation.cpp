@@ -6,7 +6,6 @@
 #include "engine/engine_state.h"
 #include "solvers/input_error_status.h"
 #include "storage/expression_history.h"
-#include "storage/preferences.h"
 #include "ui/logic/main_window_state.h"
 #include "units/unit_catalog.h"
 
@@ -27,10 +26,11 @@ TestInstallation::TestInstallation(const char* preferences) {
     load();
 }
 
-void TestInstallation::load() const {
+void TestInstallation::load() {
     reset_process_state();
     reset_main_window_state();
-    LoadSettings(locations_);
+    const LoadedSettings loaded = LoadSettings(locations_, platform().desktop_work_area());
+    preferences_ = loaded.preferences;
     BuildUnitCatalog();
 }
 

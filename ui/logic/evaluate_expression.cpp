@@ -6,7 +6,6 @@
 #include "platform/message_boxes.h"
 #include "solvers/input_error_status.h"
 #include "storage/expression_history.h"
-#include "storage/stored_settings.h"
 #include "ui/layouts/main_dialog.h"
 #include "ui/layouts/window_texts.h"
 #include "ui/logic/formatted_number.h"
@@ -26,8 +25,8 @@ void MainDialogController::EvaluateExpression() {
     if (!too_long) {
         std::memcpy(main_window_state.engine_input, typed.c_str(), typed.size() + 1);
     }
-    const Answer answer = evaluate_answer(typed, engine.trig_mode);
-    engine.trig_mode = answer.trig_mode;
+    const Answer answer = evaluate_answer(typed, preferences_.trig_mode);
+    preferences_.trig_mode = answer.trig_mode;
     if (too_long) {
         show_error_box(host_.window_id(), too_many_characters_message, error_caption);
     }
@@ -37,7 +36,7 @@ void MainDialogController::EvaluateExpression() {
         answer_text = answer_error_text;
         input_error_status = 1;
     } else if (answer.status == AnswerStatus::value) {
-        answer_text = formatted_number(answer.value.re, answer_format);
+        answer_text = formatted_number(answer.value.re, preferences_.answer_format);
         if (answer.complex) {
             ShowComplexDisplay(answer.value.im);
         } else {
@@ -79,11 +78,11 @@ void MainDialogController::ShowComplexDisplay(double imaginary_part) {
     FillUnitLists();
     controls_.set_enabled(category_list, false);
     controls_.set_enabled(units_box, true);
-    controls_.set_text(units_box, formatted_number(imaginary_part, answer_format));
-    ShowTrigMode(controls_);
+    controls_.set_text(units_box, formatted_number(imaginary_part, preferences_.answer_format));
+    ShowTrigMode(controls_, preferences_.trig_mode);
     controls_.set_enabled(degrees_button, false);
     // The forced radians and the window position are kept at once.
-    SavePreferences(host_.window_rect());
+    host_.save_data_files();
     controls_.set_text(units_group, imaginary_component_caption);
     controls_.set_text(answer_group, real_component_caption);
 }
@@ -103,7 +102,7 @@ void MainDialogController::ConvertAnswer() {
                                           unit_selection.to, engine.last_result.re);
     // Whatever reads the result next sees the converted value.
     engine.last_result.re = converted;
-    controls_.set_text(units_box, formatted_number(converted, answer_format));
+    controls_.set_text(units_box, formatted_number(converted, preferences_.answer_format));
 }
 
 void MainDialogController::StoreInHistory(const std::string& typed) {

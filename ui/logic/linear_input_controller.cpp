@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/engine_state.h"
 #include "platform/message_boxes.h"
 #include "solvers/input_error_status.h"
 #include "solvers/linear_system_cells.h"
@@ -26,12 +25,12 @@ char* stored_cell(int row, int column) {
 
 void LinearInputController::Init() {
     ShowStoredCells();
-    ShowTrigMode(controls_);
+    ShowTrigMode(controls_, preferences_.trig_mode);
     FocusCell({0, 0});
 }
 
 void LinearInputController::OnCommand(int id) {
-    if (SetTrigModeFrom(id)) {
+    if (SetTrigModeFrom(id, preferences_.trig_mode)) {
         return;
     }
     switch (id) {
@@ -71,7 +70,8 @@ std::size_t LinearInputController::read_cell(int row, int column, char* slot) {
 }
 
 void LinearInputController::Solve() {
-    LinearReport report = solve_linear_system(*this, n_, engine.trig_mode, answer_format);
+    LinearReport report =
+        solve_linear_system(*this, n_, preferences_.trig_mode, preferences_.answer_format);
     if (report.outcome != LinearSolveOutcome::solved) {
         show_error_box(host_.window_id(), report.message, solver_error_caption);
     }
@@ -81,7 +81,7 @@ void LinearInputController::Solve() {
     }
     controls_.set_enabled(linear_debug_button, report.debug_enabled);
     if (report.outcome == LinearSolveOutcome::solved) {
-        show_linear_results(results_, report, answer_format);
+        show_linear_results(results_, report, preferences_.answer_format);
     }
 }
 

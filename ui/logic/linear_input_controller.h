@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solvers/linear_solve.h"
+#include "storage/preferences.h"
 #include "ui/logic/dialog_controls.h"
 #include "ui/logic/system_window_host.h"
 
@@ -13,8 +14,8 @@ namespace numora {
 class LinearInputController final : public LinearSystemWindow {
   public:
     LinearInputController(DialogControls& controls, SystemWindowHost& host,
-                          LinearResultsWindow& results, int n)
-        : controls_(controls), host_(host), results_(results), n_(n) {}
+                          LinearResultsWindow& results, Preferences& preferences, int n)
+        : controls_(controls), host_(host), results_(results), preferences_(preferences), n_(n) {}
 
     // The stored texts, the trig mode and the focus on cell (1, 1).
     void Init();
@@ -35,6 +36,7 @@ class LinearInputController final : public LinearSystemWindow {
     DialogControls& controls_;
     SystemWindowHost& host_;
     LinearResultsWindow& results_;
+    Preferences& preferences_;
     int n_;
     LinearErrorLocation error_cell_;  // of the last rejected Solve, for the Debug command
 };

@@ -1,6 +1,5 @@
 #include "ui/logic/main_dialog_controller.h"
 
-#include "engine/answer_format.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
 #include "solvers/input_error_status.h"
@@ -22,7 +21,7 @@ void MainDialogController::InitMainContents() {
     LoadDataFiles();
     FillUnitLists();
     controls_.set_text(answer_box, "");
-    ShowTrigMode(controls_);
+    ShowTrigMode(controls_, preferences_.trig_mode);
     controls_.set_enabled(debug_button, false);
     main_window_state.variable_list_selection = 0;
     RefreshVariableList();
@@ -50,7 +49,8 @@ void MainDialogController::OnCommand(int id) {
             break;
         case degrees_button:
         case radians_button:
-            SetTrigModeFrom(id);
+            SetTrigModeFrom(id, preferences_.trig_mode);
+            host_.data_changed();
             OnCommand(equals_button);
             break;
         case delete_variables_button:
@@ -71,12 +71,12 @@ void MainDialogController::OnCommand(int id) {
             FocusExpression();
             break;
         case systems_button:
-            // The solver windows may have assigned variables and switched the trig mode, and
-            // their texts and the number of unknowns are to be saved.
+            // The solver windows may have assigned variables, switched the trig mode and changed
+            // the answer format, and their texts and the number of unknowns are to be saved.
             host_.open_system_chooser();
             main_window_state.variable_list_selection = 0;
             RefreshVariableList();
-            ShowTrigMode(controls_);
+            ShowTrigMode(controls_, preferences_.trig_mode);
             host_.data_changed();
             break;
         case format_button:
@@ -143,9 +143,13 @@ void MainDialogController::OnEmptyHistory() {
 }
 
 void MainDialogController::OnFormat() {
-    const bool was_small_font = answer_format.small_font;
+    const bool was_small_font = preferences_.small_font;
+    const AnswerFormat was_format = preferences_.answer_format;
     host_.open_answer_format();
-    if (answer_format.small_font == was_small_font) {
+    if (preferences_.small_font == was_small_font) {
+        if (preferences_.answer_format != was_format) {
+            host_.data_changed();
+        }
         RefreshVariableList();
         OnCommand(equals_button);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/preferences.h"
 #include "ui/logic/dialog_controls.h"
 #include "ui/logic/main_dialog_host.h"
 
@@ -7,11 +8,12 @@ namespace numora {
 
 // What the main window does: its opening, every command and notification of its controls,
 // and the evaluation behind "=". It talks to its controls and its window through the two
-// interfaces, so the same code runs in the desktop program and in tests without a window.
+// interfaces, so the same code runs in the desktop program and in tests without a window. It
+// reads and changes the program's preferences, and tells the host of every change.
 class MainDialogController {
   public:
-    MainDialogController(DialogControls& controls, MainDialogHost& host)
-        : controls_(controls), host_(host) {}
+    MainDialogController(DialogControls& controls, MainDialogHost& host, Preferences& preferences)
+        : controls_(controls), host_(host), preferences_(preferences) {}
 
     // The window's contents when it opens: unit lists, data files, variables, history,
     // trig buttons; then the focus on the expression box.
@@ -43,6 +45,7 @@ class MainDialogController {
 
     DialogControls& controls_;
     MainDialogHost& host_;
+    Preferences& preferences_;
 };
 
 }  // namespace numora

@@ -27,10 +27,12 @@ class MainDialogHost {
     virtual void open_help_topic(int topic) = 0;
     virtual void open_help_contents() = 0;
 
-    // Writes the data files and the preferences now.
+    // Writes the data files and the preferences now, through the data saver: when the window
+    // closes, and when a complex answer has forced radians, which is kept at once.
     virtual void save_data_files() = 0;
-    // The history, the variables or the unit choices changed: write the data files soon, so
-    // a crash does not lose them.
+    // The data saver's change notice: the history, the variables, the unit choices, the solver
+    // texts or a preference changed, and are written within a second, so a crash does not lose
+    // them.
     virtual void data_changed() = 0;
     // Ends the window with the cancel result.
     virtual void close_window() = 0;

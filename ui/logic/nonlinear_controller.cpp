@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/engine_state.h"
 #include "platform/message_boxes.h"
 #include "solvers/linear_solve.h"
 #include "solvers/nonlinear_system_texts.h"
@@ -30,12 +29,12 @@ int field_id(NonlinearField kind, int row) {
 
 void NonlinearController::Init() {
     ShowStoredTexts();
-    ShowTrigMode(controls_);
+    ShowTrigMode(controls_, preferences_.trig_mode);
     controls_.focus(equation_field(0));
 }
 
 void NonlinearController::OnCommand(int id) {
-    if (SetTrigModeFrom(id)) {
+    if (SetTrigModeFrom(id, preferences_.trig_mode)) {
         return;
     }
     switch (id) {
@@ -75,7 +74,8 @@ std::size_t NonlinearController::read_field(NonlinearField kind, int row, char* 
 }
 
 void NonlinearController::Solve() {
-    last_report_ = solve_nonlinear_system(*this, n_, engine.trig_mode, answer_format);
+    last_report_ =
+        solve_nonlinear_system(*this, n_, preferences_.trig_mode, preferences_.answer_format);
     ShowOutcome();
 }
 

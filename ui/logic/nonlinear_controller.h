@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solvers/nonlinear_solve.h"
+#include "storage/preferences.h"
 #include "ui/logic/dialog_controls.h"
 #include "ui/logic/system_window_host.h"
 
@@ -12,8 +13,9 @@ namespace numora {
 // stored, so the window shows them again when it next opens.
 class NonlinearController final : public NonlinearSystemFields {
   public:
-    NonlinearController(DialogControls& controls, SystemWindowHost& host, int n)
-        : controls_(controls), host_(host), n_(n) {}
+    NonlinearController(DialogControls& controls, SystemWindowHost& host, Preferences& preferences,
+                        int n)
+        : controls_(controls), host_(host), preferences_(preferences), n_(n) {}
 
     // The stored texts, the trig mode and the focus on the first equation.
     void Init();
@@ -34,6 +36,7 @@ class NonlinearController final : public NonlinearSystemFields {
 
     DialogControls& controls_;
     SystemWindowHost& host_;
+    Preferences& preferences_;
     int n_;
     NonlinearReport last_report_;  // of the last Solve, for the Debug command
 };

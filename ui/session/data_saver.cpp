@@ -12,6 +12,7 @@
 #include "platform/message_boxes.h"
 #include "storage/data_files.h"
 #include "ui/layouts/window_texts.h"
+#include "ui/logic/settings_failures.h"
 #include "ui/toolkit/window_ids.h"
 
 namespace numora {
@@ -41,7 +42,7 @@ void tell_save_failure(WindowId owner, const DataFilesSaveResult& result) {
 
 }  // namespace
 
-DataSaver::DataSaver() {
+DataSaver::DataSaver(Preferences& preferences) : preferences_(preferences) {
     timer_.setSingleShot(true);
     timer_.setInterval(save_delay_ms);
     connect(&timer_, &QTimer::timeout, this, &DataSaver::save_now);
@@ -71,11 +72,14 @@ void DataSaver::save_now() {
     if (main_window_ == nullptr) {
         return;
     }
-    const DataFilesSaveResult result = SaveDataFiles(screen_rect(main_window_->frameGeometry()));
-    if (!result.ok() && !failure_told_) {
+    const ScreenRect window = screen_rect(main_window_->frameGeometry());
+    preferences_.window_position = WindowPosition{window.left, window.top};
+    const SessionSaveResult result = SaveDataFiles(preferences_);
+    ShowSettingsFailure(result.preferences);
+    if (!result.files.ok() && !failure_told_) {
         // Once per run: the saves that follow would only say it again.
         failure_told_ = true;
-        tell_save_failure(window_id_of(main_window_), result);
+        tell_save_failure(window_id_of(main_window_), result.files);
     }
 }
 

@@ -6,24 +6,28 @@
 #include <QWidget>
 #include <functional>
 
+#include "storage/preferences.h"
+
 namespace numora {
 
-// Every write of the data files goes through here: when the main window closes, within a
-// second after the user changed the history, the variables or the unit choices, when the
-// session manager asks the program to save or quit, and on SIGTERM. So a crash or a killed
-// process loses at most the last second's work. The first save of the run that fails tells
-// the user in an error box which folder and why.
+// Every write of the data files and the preferences goes through here: when the main window
+// closes, within a second after the user changed the history, the variables, the unit choices
+// or a preference, when the session manager asks the program to save or quit, and on SIGTERM.
+// So a crash or a killed process loses at most the last second's work. The first save of the
+// run that fails tells the user in an error box which folder and why; a settings key that
+// fails shows its boxes, and ends the program where that is fatal.
 class DataSaver final : public QObject {
     Q_OBJECT
 
   public:
-    DataSaver();
+    // The program's one set of preferences, which every save writes.
+    explicit DataSaver(Preferences& preferences);
     ~DataSaver() override;
 
     // The open main window, whose position is saved with the preferences; nullptr when it
     // closes. Without a window nothing is saved, since it saved when it closed.
     void attach(QWidget* main_window);
-    // Saves within a second; later changes in that second ride along.
+    // The change notice: saves within a second; later changes in that second ride along.
     void schedule();
     // Saves now, with the window's position, and forgets a scheduled save.
     void save_now();
@@ -35,6 +39,7 @@ class DataSaver final : public QObject {
   private:
     void on_termination_signal();
 
+    Preferences& preferences_;
     QTimer timer_;
     QPointer<QWidget> main_window_;
     std::function<void()> after_termination_;

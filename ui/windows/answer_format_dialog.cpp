@@ -9,8 +9,9 @@ namespace {
 
 class AnswerFormatWindow final : public TemplateDialog {
   public:
-    AnswerFormatWindow(QWidget* owner, bool small_font_offered)
-        : TemplateDialog(answer_format_layout, owner), controller_(*this, small_font_offered) {
+    AnswerFormatWindow(QWidget* owner, Preferences& preferences, bool small_font_offered)
+        : TemplateDialog(answer_format_layout, owner),
+          controller_(*this, preferences, small_font_offered) {
         controller_.Init();
     }
 
@@ -27,8 +28,8 @@ class AnswerFormatWindow final : public TemplateDialog {
 
 }  // namespace
 
-void AnswerFormatDialog(QWidget* owner, bool small_font_offered) {
-    AnswerFormatWindow dialog(owner, small_font_offered);
+void AnswerFormatDialog(QWidget* owner, Preferences& preferences, bool small_font_offered) {
+    AnswerFormatWindow dialog(owner, preferences, small_font_offered);
     dialog.exec();
 }
 

@@ -1,13 +1,11 @@
 #include "ui/windows/base_converter_dialog.h"
 
-#include "engine/answer_format.h"
 #include "ui/layouts/base_converter_dialog.h"
 
 namespace numora {
 
-BaseConverterDialog::BaseConverterDialog(QWidget* owner)
-    : TemplateDialog(answer_format.small_font ? base_converter_small_layout : base_converter_layout,
-                     owner),
+BaseConverterDialog::BaseConverterDialog(QWidget* owner, bool small_font)
+    : TemplateDialog(small_font ? base_converter_small_layout : base_converter_layout, owner),
       controller_(*this) {}
 
 void BaseConverterDialog::on_command(int id) {

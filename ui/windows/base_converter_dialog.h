@@ -5,13 +5,13 @@
 
 namespace numora {
 
-// The base converter, in the layout of the small-font option; its behaviour is the
+// The base converter, in the 8-point layout when small_font is set; its behaviour is the
 // BaseConverterController's. Each opening starts with four empty fields.
 class BaseConverterDialog final : public TemplateDialog {
     Q_OBJECT
 
   public:
-    explicit BaseConverterDialog(QWidget* owner);
+    BaseConverterDialog(QWidget* owner, bool small_font);
 
     [[nodiscard]] std::int32_t source_field() const { return controller_.source_field(); }
 

@@ -1,6 +1,5 @@
 #include "ui/windows/debug_dialog.h"
 
-#include "engine/answer_format.h"
 #include "solvers/input_error_status.h"
 #include "ui/layouts/debug_dialog.h"
 #include "ui/logic/debug_view.h"
@@ -8,13 +7,12 @@
 
 namespace numora {
 
-bool ShowDebugView(QWidget* owner, const char* text) {
+bool ShowDebugView(QWidget* owner, const char* text, bool small_font) {
     if (input_error_status == 0) {
         return false;
     }
     const DebugViewTexts view = BuildDebugView(text);
-    TemplateDialog dialog(
-        answer_format.small_font ? debug_dialog_small_layout : debug_dialog_layout, owner);
+    TemplateDialog dialog(small_font ? debug_dialog_small_layout : debug_dialog_layout, owner);
     dialog.set_text(debug_expression_line, view.expression_line);
     dialog.set_text(debug_caret_line, view.caret_line);
     dialog.set_text(debug_description, view.description);

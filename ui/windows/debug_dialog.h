@@ -5,8 +5,8 @@
 namespace numora {
 
 // The Debug view of the last failed input: text with a caret under the error position and
-// the error's message, in the layout of the small-font option. Shows nothing and returns
+// the error's message, in the 8-point layout when small_font is set. Shows nothing and returns
 // false when the last input had no error.
-bool ShowDebugView(QWidget* owner, const char* text);
+bool ShowDebugView(QWidget* owner, const char* text, bool small_font);
 
 }  // namespace numora

@@ -5,8 +5,9 @@
 
 namespace numora {
 
-LinearInputDialog::LinearInputDialog(QWidget* owner, int n)
-    : SystemWindow(linear_input_layout(n), owner), controller_(*this, *this, *this, n) {
+LinearInputDialog::LinearInputDialog(QWidget* owner, int n, Preferences& preferences)
+    : SystemWindow(linear_input_layout(n), owner, preferences),
+      controller_(*this, *this, *this, preferences, n) {
     controller_.Init();
 }
 
@@ -19,7 +20,7 @@ void LinearInputDialog::on_command(int id) {
 }
 
 int LinearInputDialog::show_results(const LinearResultTexts& texts, const LinearSolution&) {
-    LinearResultsDialog results(this, texts);
+    LinearResultsDialog results(this, texts, preferences_);
     return results.exec();
 }
 

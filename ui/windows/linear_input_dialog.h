@@ -12,7 +12,7 @@ class LinearInputDialog final : public SystemWindow, private LinearResultsWindow
     Q_OBJECT
 
   public:
-    LinearInputDialog(QWidget* owner, int n);
+    LinearInputDialog(QWidget* owner, int n, Preferences& preferences);
 
   protected:
     void on_command(int id) override;

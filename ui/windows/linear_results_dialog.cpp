@@ -4,8 +4,9 @@
 
 namespace numora {
 
-LinearResultsDialog::LinearResultsDialog(QWidget* owner, const LinearResultTexts& texts)
-    : SystemWindow(linear_results_layout, owner), controller_(*this, *this) {
+LinearResultsDialog::LinearResultsDialog(QWidget* owner, const LinearResultTexts& texts,
+                                         Preferences& preferences)
+    : SystemWindow(linear_results_layout, owner, preferences), controller_(*this, *this) {
     controller_.Init(texts);
 }
 

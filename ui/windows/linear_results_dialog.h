@@ -12,7 +12,7 @@ class LinearResultsDialog final : public SystemWindow {
     Q_OBJECT
 
   public:
-    LinearResultsDialog(QWidget* owner, const LinearResultTexts& texts);
+    LinearResultsDialog(QWidget* owner, const LinearResultTexts& texts, Preferences& preferences);
 
   protected:
     void on_command(int id) override { controller_.OnCommand(id); }

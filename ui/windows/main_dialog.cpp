@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-#include "engine/answer_format.h"
-#include "storage/preferences.h"
 #include "ui/help/help.h"
 #include "ui/layouts/main_dialog.h"
 #include "ui/layouts/message_dialogs.h"
@@ -20,20 +18,23 @@
 namespace numora {
 namespace {
 
-const DialogTemplate& current_main_layout() {
-    return answer_format.small_font ? main_dialog_small_layout : main_dialog_layout;
+const DialogTemplate& main_layout(const Preferences& preferences) {
+    return preferences.small_font ? main_dialog_small_layout : main_dialog_layout;
 }
 
 }  // namespace
 
-MainDialog::MainDialog(DataSaver& saver)
-    : TemplateDialog(current_main_layout()), saver_(saver), controller_(*this, *this) {
+MainDialog::MainDialog(DataSaver& saver, Preferences& preferences)
+    : TemplateDialog(main_layout(preferences)),
+      saver_(saver),
+      preferences_(preferences),
+      controller_(*this, *this, preferences) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(program_icon());
     set_main_window(this);
     set_accelerators(main_accelerators);
-    move(window_position.left, window_position.top);
+    move(preferences.window_position.left, preferences.window_position.top);
     controller_.InitMainContents();
     saver_.attach(this);
 }
@@ -67,11 +68,11 @@ bool MainDialog::confirm(int template_id) {
 }
 
 void MainDialog::open_answer_format() {
-    AnswerFormatDialog(this, true);
+    AnswerFormatDialog(this, preferences_, true);
 }
 
 void MainDialog::show_debug_view(const char* text) {
-    ShowDebugView(this, text);
+    ShowDebugView(this, text, preferences_.small_font);
 }
 
 void MainDialog::open_about() {
@@ -79,12 +80,12 @@ void MainDialog::open_about() {
 }
 
 void MainDialog::open_base_converter() {
-    BaseConverterDialog dialog(this);
+    BaseConverterDialog dialog(this, preferences_.small_font);
     dialog.exec();
 }
 
 void MainDialog::open_system_chooser() {
-    SystemChooserDialog dialog(this);
+    SystemChooserDialog dialog(this, preferences_);
     dialog.exec();
 }
 
@@ -109,10 +110,10 @@ void MainDialog::close_window() {
     done(cancel_command);
 }
 
-void RunMainWindowLoop(DataSaver& saver) {
+void RunMainWindowLoop(DataSaver& saver, Preferences& preferences) {
     do {
         main_window_state.restart_main_window = false;
-        MainDialog dialog(saver);
+        MainDialog dialog(saver, preferences);
         QObject::connect(&dialog, &QDialog::finished, &dialog, [] { QCoreApplication::exit(0); });
         dialog.show();
         QApplication::exec();

@@ -8,14 +8,15 @@ namespace numora {
 
 class DataSaver;
 
-// The main calculator window, in the layout of the small-font option. Its behaviour is the
-// MainDialogController's; this class moves texts and events between it and the widgets and
-// opens the other windows.
+// The main calculator window, in the layout of the small-font option, at the preferences'
+// window position. Its behaviour is the MainDialogController's; this class moves texts and
+// events between it and the widgets, opens the other windows over the same preferences, and
+// hands every change to the data saver.
 class MainDialog final : public TemplateDialog, private MainDialogHost {
     Q_OBJECT
 
   public:
-    explicit MainDialog(DataSaver& saver);
+    MainDialog(DataSaver& saver, Preferences& preferences);
     ~MainDialog() override;
 
   protected:
@@ -40,11 +41,12 @@ class MainDialog final : public TemplateDialog, private MainDialogHost {
     void close_window() override;
 
     DataSaver& saver_;
+    Preferences& preferences_;
     MainDialogController controller_;
 };
 
 // Shows the main window until it closes for good, reopening it in the other layout after
 // the small-font option changed.
-void RunMainWindowLoop(DataSaver& saver);
+void RunMainWindowLoop(DataSaver& saver, Preferences& preferences);
 
 }  // namespace numora

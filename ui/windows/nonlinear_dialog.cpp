@@ -4,8 +4,9 @@
 
 namespace numora {
 
-NonlinearDialog::NonlinearDialog(QWidget* owner, int n)
-    : SystemWindow(nonlinear_layout(n), owner), controller_(*this, *this, n) {
+NonlinearDialog::NonlinearDialog(QWidget* owner, int n, Preferences& preferences)
+    : SystemWindow(nonlinear_layout(n), owner, preferences),
+      controller_(*this, *this, preferences, n) {
     controller_.Init();
 }
 

@@ -12,7 +12,7 @@ class NonlinearDialog final : public SystemWindow {
     Q_OBJECT
 
   public:
-    NonlinearDialog(QWidget* owner, int n);
+    NonlinearDialog(QWidget* owner, int n, Preferences& preferences);
 
   protected:
     void on_command(int id) override;

@@ -4,8 +4,9 @@
 
 namespace numora {
 
-SystemChooserDialog::SystemChooserDialog(QWidget* owner)
-    : SystemWindow(system_chooser_layout, owner), controller_(*this, *this) {
+SystemChooserDialog::SystemChooserDialog(QWidget* owner, Preferences& preferences)
+    : SystemWindow(system_chooser_layout, owner, preferences),
+      controller_(*this, *this, preferences) {
     controller_.Init();
 }
 

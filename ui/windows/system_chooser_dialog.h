@@ -11,7 +11,7 @@ class SystemChooserDialog final : public SystemWindow {
     Q_OBJECT
 
   public:
-    explicit SystemChooserDialog(QWidget* owner);
+    SystemChooserDialog(QWidget* owner, Preferences& preferences);
 
   protected:
     void on_command(int id) override { controller_.OnCommand(id); }

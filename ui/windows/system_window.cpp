@@ -17,21 +17,21 @@ void SystemWindow::open_help_topic(int topic) {
 }
 
 void SystemWindow::open_answer_format() {
-    AnswerFormatDialog(this, false);
+    AnswerFormatDialog(this, preferences_, false);
 }
 
 void SystemWindow::show_debug_view(const char* text) {
-    ShowDebugView(this, text);
+    ShowDebugView(this, text, preferences_.small_font);
 }
 
 // The input windows open over the chooser's owner, the main window: the chooser has closed.
 void SystemWindow::open_linear_input(int n) {
-    LinearInputDialog dialog(parentWidget(), n);
+    LinearInputDialog dialog(parentWidget(), n, preferences_);
     dialog.exec();
 }
 
 void SystemWindow::open_nonlinear_input(int n) {
-    NonlinearDialog dialog(parentWidget(), n);
+    NonlinearDialog dialog(parentWidget(), n, preferences_);
     dialog.exec();
 }
 

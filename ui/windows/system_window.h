@@ -1,17 +1,19 @@
 #pragma once
 
+#include "storage/preferences.h"
 #include "ui/logic/system_window_host.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora {
 
 // A window of the systems of equations: a TemplateDialog that is the SystemWindowHost its
-// behaviour talks to.
+// behaviour talks to, over the program's preferences.
 class SystemWindow : public TemplateDialog, protected SystemWindowHost {
     Q_OBJECT
 
   public:
-    SystemWindow(const DialogTemplate& layout, QWidget* owner) : TemplateDialog(layout, owner) {}
+    SystemWindow(const DialogTemplate& layout, QWidget* owner, Preferences& preferences)
+        : TemplateDialog(layout, owner), preferences_(preferences) {}
 
   protected:
     // SystemWindowHost
@@ -22,6 +24,8 @@ class SystemWindow : public TemplateDialog, protected SystemWindowHost {
     void show_debug_view(const char* text) override;
     void open_linear_input(int n) override;
     void open_nonlinear_input(int n) override;
+
+    Preferences& preferences_;
 };
 
 }  // namespace numora
