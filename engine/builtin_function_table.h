@@ -111,7 +111,7 @@ static_assert(in_code_order(), "one row per code from token_cos to token_ln, in 
 template <TokenType code>
 [[nodiscard]] inline int real_function_result(double x, double& re, double& im) {
     constexpr RealBranch real = builtin_functions[code - token_cos].real;
-    static_assert(real != nullptr, "the function has a real branch");
+    static_assert(is_real_branch<real>, "the function has a real branch");
     if (!real(x)) {
         return function_support::fail(builtin_functions[code - token_cos].domain_error, re, im);
     }
