@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
     // Qt takes the locale from the environment; numbers are read and written the C way.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Numora"));
+    // Wayland compositors find the desktop entry, and with it the icon, by this name.
+    QApplication::setDesktopFileName(QStringLiteral(NUMORA_APP_ID));
     QApplication::setWindowIcon(numora::program_icon());
     // The loop below ends the program, also when a box outlives the main window.
     QApplication::setQuitOnLastWindowClosed(false);
