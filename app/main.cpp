@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "platform/platform.h"
 #include "storage/stored_settings.h"
-#include "ui/data_saver.h"
+#include "ui/session/data_saver.h"
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/main_dialog.h"
