@@ -142,7 +142,7 @@ static_assert(in_code_order(), "one row per code from token_cos to token_ln, in 
 template <TokenType code>
 [[nodiscard, gnu::always_inline]] inline bool real_branch_in_mode(double& x, TrigMode mode) {
     constexpr BuiltinFunction function = builtin_functions[code - token_cos];
-    static_assert(function.real != nullptr, "the function has a real branch");
+    static_assert(is_real_branch<function.real>, "the function has a real branch");
     double value = x;
     if constexpr (function.angle == Angle::argument) {
         value = argument_in_radians(value, mode);

@@ -78,6 +78,13 @@ struct Split {
 // when x lies outside the function's domain.
 using RealBranch = bool (*)(double& x);
 
+// Whether a branch is there, told by the template argument rather than by comparing the address
+// with nullptr, which GCC does not take as a constant expression under -fsanitize=undefined.
+template <RealBranch real>
+inline constexpr bool is_real_branch = true;
+template <>
+inline constexpr bool is_real_branch<nullptr> = false;
+
 [[nodiscard]] inline bool real_cos(double& x) {
     x = std::cos(x);
     return true;

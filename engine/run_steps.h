@@ -25,7 +25,7 @@ template <std::size_t row = 0>
     if constexpr (row == std::size(builtin_functions)) {
         return false;
     } else {
-        if constexpr (builtin_functions[row].real != nullptr) {
+        if constexpr (is_real_branch<builtin_functions[row].real>) {
             if (kind == run_kind(builtin_functions[row].code)) {
                 return real_branch_in_mode<builtin_functions[row].code>(x, mode);
             }
