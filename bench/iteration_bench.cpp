@@ -107,9 +107,8 @@ bool compile(const char* text, CompiledFormula& compiled) {
     }
     numora::prepare_evaluation();
     compiled.program.count = 0;
-    return numora::tokenize_statement({text, positions}, compiled.list) == 1 &&
-           numora::compile_expression(compiled.list, numora::TrigMode::radians, compiled.program) ==
-               1;
+    return numora::tokenize_statement({text, positions}, compiled.list) &&
+           numora::compile_expression(compiled.list, numora::TrigMode::radians, compiled.program);
 }
 
 // The formula compiled in radians, or nullptr with the benchmark skipped.
@@ -182,21 +181,21 @@ void native_complex(benchmark::State& state, const Formula* formula) {
 }
 
 // f as the numeric routines see it, written in C++.
-int native_at(void* context, numora::ComplexValue point, numora::ComplexValue& value) {
+bool native_at(void* context, numora::ComplexValue point, numora::ComplexValue& value) {
     const Formula& formula = *static_cast<const Formula*>(context);
     if (point.im == 0.0) {
         value = {formula.native(point.re), 0.0};
-        return 1;
+        return true;
     }
     const Complex z = formula.native_complex({point.re, point.im});
     value = {z.real(), z.imag()};
-    return 1;
+    return true;
 }
 
 enum class Routine { integ, slope, root, rootc };
 
-int run_routine(Routine routine, const numora::Integrand& f, const Formula& formula,
-                numora::ComplexValue& result) {
+bool run_routine(Routine routine, const numora::Integrand& f, const Formula& formula,
+                 numora::ComplexValue& result) {
     switch (routine) {
         case Routine::integ:
             return numora::integrate(f, 0.0, 1.0, numora::TrigMode::radians, result);
@@ -207,7 +206,7 @@ int run_routine(Routine routine, const numora::Integrand& f, const Formula& form
         case Routine::rootc:
             return numora::find_complex_root(f, {1.0, 1.0}, result);
     }
-    return 0;
+    return false;
 }
 
 // One routine over the compiled formula (native == false) or the formula in C++.
@@ -222,7 +221,7 @@ void scheme(benchmark::State& state, const Formula* formula, Routine routine, bo
     for (auto _ : state) {
         numora::ComplexValue result;
         if (!run_routine(routine, f, *formula, result)) {
-            state.SkipWithError(numora::current_error_message());
+            state.SkipWithError(numora::error_report().message);
             return;
         }
         benchmark::DoNotOptimize(result);
@@ -238,8 +237,8 @@ void whole_call(benchmark::State& state, const char* line) {
     for (auto _ : state) {
         numora::prepare_evaluation();
         int nothing_evaluated = 0;
-        if (numora::evaluate_line(line, numora::TrigMode::radians, nothing_evaluated) != 0) {
-            state.SkipWithError(numora::current_error_message());
+        if (!numora::evaluate_line(line, numora::TrigMode::radians, nothing_evaluated)) {
+            state.SkipWithError(numora::error_report().message);
             return;
         }
         benchmark::DoNotOptimize(numora::engine.last_result);

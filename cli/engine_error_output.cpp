@@ -8,9 +8,10 @@
 namespace numora::cli {
 
 void print_engine_error(bool json) {
-    const int code = static_cast<int>(engine.error.code);
-    const int position = static_cast<int>(engine.error.position);
-    const char* message = current_error_message();
+    const ErrorReport error = error_report();
+    const int code = static_cast<int>(error.code);
+    const int position = static_cast<int>(error.position);
+    const char* message = error.message;
     if (json) {
         std::printf("{\"status\":\"error\",\"code\":%d,\"position\":%d,\"message\":%s}\n", code,
                     position, json_string(message).c_str());

@@ -31,7 +31,7 @@ Answer evaluate_answer(std::string_view text, TrigMode mode) {
         return answer;
     }
     int nothing_evaluated = 0;
-    if (evaluate_line(text, mode, nothing_evaluated) != 0) {
+    if (!evaluate_line(text, mode, nothing_evaluated)) {
         answer.status = AnswerStatus::error;
         return answer;
     }

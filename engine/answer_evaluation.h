@@ -26,7 +26,7 @@ struct Answer {
 // error state, refuses a line longer than 255 characters (code -1, position -1, "Too Many
 // Characters Input"), skips a blank line, otherwise evaluates it in the trig mode. The one place
 // where a complex answer switches the trig mode to radians for what follows. On
-// AnswerStatus::error, engine.error and current_error_message() describe the failure.
+// AnswerStatus::error, error_report() describes the failure.
 [[nodiscard]] Answer evaluate_answer(std::string_view text, TrigMode mode);
 
 // The answer's text as the main window shows it: the trimmed real part, followed by the

@@ -13,7 +13,7 @@ namespace {
 // and gives every token of one iteration variable the work slot of its first token, which a run
 // loads. location[s] becomes the work slot of token s of the list (-1 for the other tokens);
 // compiling reads no other slots.
-int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* location) {
+bool gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* location) {
     program.variable_count = 0;
     program.real_values = true;
     std::int32_t variable_slot[iteration_name_slots];
@@ -23,7 +23,7 @@ int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* 
     StepGuard guard(list);
     for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
         if (!guard.step()) {
-            return 0;
+            return false;
         }
         location[s] = -1;
         const TokenType type = list.type[s];
@@ -44,7 +44,7 @@ int gather_loads(const TokenList& list, CompiledProgram& program, std::int32_t* 
             location[s] = s;
         }
     }
-    return 1;
+    return true;
 }
 
 // Gives each instruction a result slot of its own and turns its operands into work slots: an
@@ -95,55 +95,55 @@ std::int32_t assign_work_slots(const TokenList& list, CompiledProgram& program,
 }
 
 // Finds the innermost pair: the first ')' and the last '(' before it (-1 when none).
-int find_innermost_pair(const TokenList& list, std::int32_t& open, std::int32_t& close) {
+bool find_innermost_pair(const TokenList& list, std::int32_t& open, std::int32_t& close) {
     open = -1;
     close = -1;
     StepGuard guard(list);
     for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
         if (!guard.step()) {
-            return 0;
+            return false;
         }
         if (list.type[s] == token_open) {
             open = s;
         } else if (list.type[s] == token_close) {
             if (open < 0) {
                 raise_error(error_missing_left_parenthesis, list.position[s]);
-                return 0;
+                return false;
             }
             close = s;
-            return 1;
+            return true;
         }
     }
     if (open >= 0) {
         raise_error(error_missing_right_parenthesis, list.position[open]);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 // The function token before '(' becomes one instruction over its compiled arguments.
-int compile_call(TokenList& list, std::int32_t function, std::int32_t open, std::int32_t close,
-                 CompiledProgram& program) {
+bool compile_call(TokenList& list, std::int32_t function, std::int32_t open, std::int32_t close,
+                  CompiledProgram& program) {
     const std::int32_t first_argument = list.next[open];
     if (!is_operand(list.type[first_argument])) {
         raise_error(error_call_lacks_value, list.position[function]);
-        return 0;
+        return false;
     }
     const TokenType code = list.type[function];
     const int g = append_instruction(program, code, list.position[function]);
     if (g < 0) {
-        return 0;
+        return false;
     }
     int argument = 1;
     StepGuard guard(list);
     for (std::int32_t s = first_argument; s >= 0 && s != close; s = list.next[s]) {
         if (!guard.step()) {
-            return 0;
+            return false;
         }
         if (list.type[s] == token_comma) {
             if (++argument > max_operands) {
                 raise_error(error_loop, list.position[list.first]);
-                return 0;
+                return false;
             }
             continue;
         }
@@ -154,75 +154,75 @@ int compile_call(TokenList& list, std::int32_t function, std::int32_t open, std:
     }
     if (argument != function_arity(code)) {
         raise_error(error_argument_count, list.position[function]);
-        return 0;
+        return false;
     }
     std::int32_t slot = function;
     return bind_function_arguments(list, slot, list.first, list.last);
 }
 
-int compile_parentheses(TokenList& list, CompiledProgram& program) {
+bool compile_parentheses(TokenList& list, CompiledProgram& program) {
     for (;;) {
         std::int32_t open = -1;
         std::int32_t close = -1;
         if (!find_innermost_pair(list, open, close)) {
-            return 0;
+            return false;
         }
         if (open < 0) {
-            return 1;
+            return true;
         }
         if (close == open + 1) {
             raise_error(error_empty_parentheses, list.position[open]);
-            return 0;
+            return false;
         }
         if (!Simplify(list, list.next[open], list.prev[close], program)) {
-            return 0;
+            return false;
         }
         const std::int32_t before = list.prev[open];
         if (before >= 0 && is_builtin_function(list.type[before]) &&
             !compile_call(list, before, open, close, program)) {
-            return 0;
+            return false;
         }
         std::int32_t lo = list.first;
         std::int32_t hi = list.last;
         if (!Squish1(list, open, lo, hi)) {
-            return 0;
+            return false;
         }
         lo = list.first;
         hi = list.last;
         if (!Squish1(list, close, lo, hi)) {
-            return 0;
+            return false;
         }
     }
 }
 
 }  // namespace
 
-int compile_expression(TokenList& list, TrigMode mode, CompiledProgram& program) {
+bool compile_expression(TokenList& list, TrigMode mode, CompiledProgram& program) {
     program.count = 0;
     program.trig_mode = mode;
     if (list.first < 0) {
         raise_error(error_invalid_syntax, -1);
-        return 0;
+        return false;
     }
     std::int32_t location[token_capacity];
     if (!gather_loads(list, program, location) || !compile_parentheses(list, program)) {
-        return 0;
+        return false;
     }
     if (list.first != list.last && !Simplify(list, list.first, list.last, program)) {
-        return 0;
+        return false;
     }
     if (list.first != list.last) {
         raise_error(list.type[1] == token_comma ? error_too_many_arguments_or_comma
                                                 : error_missing_operator,
                     list.position[list.first]);
-        return 0;
+        return false;
     }
     if (!is_operand(list.type[list.first])) {
         raise_error(error_invalid_syntax, list.position[list.first]);
-        return 0;
+        return false;
     }
     program.result_slot = assign_work_slots(list, program, location);
-    return program.result_slot >= 0 ? 1 : 0;
+    return program.result_slot >= 0;
 }
 
 }  // namespace numora

@@ -40,19 +40,19 @@ ComplexValue difference(ComplexValue u, ComplexValue v) {
 
 // f at z. A value that is not a finite number ends the search: the secant step cannot
 // recover from it and would hand back NaN as a root.
-[[nodiscard]] int value_at(const Integrand& f, ComplexValue z, ComplexValue& value) {
+[[nodiscard]] bool value_at(const Integrand& f, ComplexValue z, ComplexValue& value) {
     if (!f.evaluate(z, value)) {
-        return 0;
+        return false;
     }
     if (std::isnan(value.re) || std::isnan(value.im)) {
         raise_error(error_root_invalid_value, f.position);
-        return 0;
+        return false;
     }
     if (std::isinf(value.re) || std::isinf(value.im)) {
         raise_error(error_root_infinite_value, f.position);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 ComplexValue times_power_of_two(ComplexValue z, int exponent) {
@@ -84,14 +84,14 @@ ComplexValue secant_step(ComplexValue za, ComplexValue fa, ComplexValue zb, Comp
 
 }  // namespace
 
-int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
+bool find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
     ComplexValue f0;
     if (!value_at(f, z0, f0)) {
-        return 0;
+        return false;
     }
     if (is_zero(f0)) {
         root = z0;
-        return 1;
+        return true;
     }
     double delta = z0.re == 0.0 ? 0.1 : 0.1 * z0.re;
     ComplexValue z1;
@@ -99,15 +99,15 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
     for (int halvings = 0;; ++halvings) {
         if (halvings > step_halving_limit) {
             raise_error(error_rootc_too_many_iterations, f.position);
-            return 0;
+            return false;
         }
         z1 = {z0.re + delta, z0.im};
         if (!value_at(f, z1, f1)) {
-            return 0;
+            return false;
         }
         if (is_zero(f1)) {
             root = z1;
-            return 1;
+            return true;
         }
         const double largest = std::fmax(modulus(f0), modulus(f1));
         const double gap = modulus(difference(f0, f1));
@@ -115,7 +115,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
             // f is the same at the guess and a tenth beside it, and not 0 there: the secant
             // has no slope to follow and would hand back the guess as if it were a root.
             raise_error(error_rootc_too_many_iterations, f.position);
-            return 0;
+            return false;
         }
         if (gap == 0.0 || agreeing_digits(gap, largest) >= 3) {
             break;
@@ -129,11 +129,11 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         const ComplexValue z = secant_step(points.a, points.fa, points.b, points.fb);
         if (!std::isfinite(z.re) || !std::isfinite(z.im)) {
             raise_error(error_rootc_too_many_iterations, f.position);
-            return 0;
+            return false;
         }
         ComplexValue value;
         if (!value_at(f, z, value)) {
-            return 0;
+            return false;
         }
         const double largest = std::fmax(modulus(points.a), modulus(z));
         const double gap = modulus(difference(points.a, z));
@@ -144,12 +144,12 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
             std::fabs(value.re) + std::fabs(value.im) >= 1e-200;
         if (n > secant_limit) {
             raise_error(error_rootc_too_many_iterations, f.position);
-            return 0;
+            return false;
         }
         previous = z;
         if (!go_on) {
             root = z;
-            return 1;
+            return true;
         }
     }
 }

@@ -13,8 +13,8 @@ constexpr int step_count = 5;  // h, 2h, 4h, 8h, 16h
 
 // The five-point central differences D(h), D(2h), D(4h), D(8h) around x. f runs at the ten
 // points at once, in the order x + h, x - h, x + 2h, x - 2h, ...
-[[nodiscard]] int central_differences(const Integrand& f, double x, double h,
-                                      ComplexValue (&differences)[step_count - 1]) {
+[[nodiscard]] bool central_differences(const Integrand& f, double x, double h,
+                                       ComplexValue (&differences)[step_count - 1]) {
     ComplexValue points[2 * step_count];
     double step = h;
     for (int k = 0; k < step_count; ++k, step *= 2.0) {
@@ -23,7 +23,7 @@ constexpr int step_count = 5;  // h, 2h, 4h, 8h, 16h
     }
     ComplexValue values[2 * step_count];
     if (!f.evaluate(points, 2 * step_count, values)) {
-        return 0;
+        return false;
     }
     const auto plus = [&values](int k) { return values[2 * k]; };
     const auto minus = [&values](int k) { return values[2 * k + 1]; };
@@ -35,7 +35,7 @@ constexpr int step_count = 5;  // h, 2h, 4h, 8h, 16h
         differences[k].im =
             (8.0 * (plus(k).im - minus(k).im) - (plus(k + 1).im - minus(k + 1).im)) / divisor;
     }
-    return 1;
+    return true;
 }
 
 double magnitude(ComplexValue value) {
@@ -66,16 +66,16 @@ bool settled(const ComplexValue (&differences)[step_count - 1]) {
 
 }  // namespace
 
-int differentiate(const Integrand& f, double x, TrigMode mode, ComplexValue& result) {
+bool differentiate(const Integrand& f, double x, TrigMode mode, ComplexValue& result) {
     if (mode == TrigMode::degrees) {
         raise_error(error_slope_needs_radians, f.position);
-        return 0;
+        return false;
     }
     double h = x == 0.0 ? 0.0001 : std::fabs(x) * 0.0001;
     for (int count = 0;; ++count) {
         ComplexValue differences[step_count - 1];
         if (!central_differences(f, x, h, differences)) {
-            return 0;
+            return false;
         }
         const bool done = settled(differences);
         if (!done) {
@@ -83,14 +83,14 @@ int differentiate(const Integrand& f, double x, TrigMode mode, ComplexValue& res
         }
         if (count > pass_limit) {
             raise_error(error_slope_no_convergence, f.position);
-            return 0;
+            return false;
         }
         if (done) {
             const ComplexValue coarse = differences[2];
             const ComplexValue coarsest = differences[3];
             result.re = coarse.re + (coarse.re - coarsest.re) / 15.0;
             result.im = coarse.im + (coarse.im - coarsest.im) / 15.0;
-            return 1;
+            return true;
         }
     }
 }

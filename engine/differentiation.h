@@ -10,9 +10,9 @@ namespace numora {
 // |x| * 1e-4 (1e-4 at 0) until the two finest differences agree to 9 digits, then one
 // Richardson step on the two coarsest. Ten runs of f per pass; no progress window.
 //
-// Returns 1 with the derivative, or 0 with EngineError set: 2443 when the mode is degrees, 2444
-// when the differences have not settled within 1001 passes (differences that are not finite, as at
-// a pole, never settle; both at f.position), or the error of a failed run of f.
-[[nodiscard]] int differentiate(const Integrand& f, double x, TrigMode mode, ComplexValue& result);
+// Returns true with the derivative, or false with EngineError set: 2443 when the mode is degrees,
+// 2444 when the differences have not settled within 1001 passes (differences that are not finite,
+// as at a pole, never settle; both at f.position), or the error of a failed run of f.
+[[nodiscard]] bool differentiate(const Integrand& f, double x, TrigMode mode, ComplexValue& result);
 
 }  // namespace numora

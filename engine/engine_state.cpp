@@ -37,11 +37,10 @@ void raise_custom_error(const char* text, std::int32_t position) {
     raise_error(-1, position);
 }
 
-const char* current_error_message() {
-    if (engine.error.code >= 1) {
-        return string_resource(engine.error.code);
-    }
-    return engine.custom_error_text;
+ErrorReport error_report() {
+    const EngineError& error = engine.error;
+    return {error.code, error.position,
+            error.code >= 1 ? string_resource(error.code) : engine.custom_error_text};
 }
 
 }  // namespace numora

@@ -53,7 +53,14 @@ void set_error_code(std::int32_t code);
 // Code -1 with a composed text, cut to 255 characters.
 void raise_custom_error(const char* text, std::int32_t position);
 
-// The catalog text when the code is 1 or more, otherwise custom_error_text.
-[[nodiscard]] const char* current_error_message();
+// The error record as everything outside the engine reads it after a failed evaluation: code,
+// position in the typed line, and the message shown for it (the catalog text when the code is 1
+// or more, otherwise custom_error_text).
+struct ErrorReport {
+    std::int32_t code;
+    std::int32_t position;
+    const char* message;
+};
+[[nodiscard]] ErrorReport error_report();
 
 }  // namespace numora

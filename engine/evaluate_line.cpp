@@ -14,33 +14,33 @@ constexpr int line_limit = 256;
 
 }  // namespace
 
-int evaluate_statement(TrigMode mode) {
+bool evaluate_statement(TrigMode mode) {
     engine.assignment_made = 0;
     raise_error(error_unknown, 0);
     if (!split_assignment(engine.assignment_target)) {
-        return 1;
+        return false;
     }
     if (!tokenize_statement()) {
-        return 1;
+        return false;
     }
     if (main_tokens.count == 0) {
         raise_error(error_extra_semicolon, engine.position_map[0]);
-        return 1;
+        return false;
     }
     engine.last_result = {unset_result_value, 0.0};
     double re = 0.0;
     double im = 0.0;
     if (!evaluate_tokens(mode, re, im)) {
-        return 1;
+        return false;
     }
     engine.last_result = {re, im};
     if (engine.assignment_made == 1) {
         store_user_variable(engine.assignment_target);
     }
-    return 0;
+    return true;
 }
 
-int evaluate_line(std::string_view text, TrigMode mode, int& nothing_evaluated) {
+bool evaluate_line(std::string_view text, TrigMode mode, int& nothing_evaluated) {
     engine.complex_mode = 0;
     iteration_names.count = 0;
     int length = 0;
@@ -54,7 +54,7 @@ int evaluate_line(std::string_view text, TrigMode mode, int& nothing_evaluated) 
         }
         if (is_control_character(c)) {
             raise_error(error_unrecognized_term, j);
-            return 1;
+            return false;
         }
         engine.statement[length] = c;
         engine.position_map[length] = j;
@@ -62,8 +62,8 @@ int evaluate_line(std::string_view text, TrigMode mode, int& nothing_evaluated) 
         if (c == ';') {
             engine.statement[length] = '\0';
             after_semicolon = true;
-            if (evaluate_statement(mode) != 0) {
-                return 1;
+            if (!evaluate_statement(mode)) {
+                return false;
             }
             line_assigned = line_assigned || engine.assignment_made == 1;
             length = 0;
@@ -71,7 +71,7 @@ int evaluate_line(std::string_view text, TrigMode mode, int& nothing_evaluated) 
             ++length;
         }
         if (j + 1 >= line_limit || length >= line_limit) {
-            return 1;
+            return false;
         }
     }
     engine.statement[length] = '\0';
@@ -84,13 +84,13 @@ int evaluate_line(std::string_view text, TrigMode mode, int& nothing_evaluated) 
         if (line_assigned) {
             engine.assignment_made = 1;
         }
-        return 0;
+        return true;
     }
-    const int result = evaluate_statement(mode);
+    const bool evaluated = evaluate_statement(mode);
     if (line_assigned) {
         engine.assignment_made = 1;
     }
-    return result;
+    return evaluated;
 }
 
 }  // namespace numora

@@ -34,78 +34,78 @@ std::int32_t find_closing(const TokenList& list, std::int32_t function, std::int
 
 // One call of integ, slope, root or rootc: checked, handed over, then its tokens after the
 // name (which now holds the value) are unlinked.
-int evaluate_call(TokenList& list, std::int32_t function, TrigMode mode) {
+bool evaluate_call(TokenList& list, std::int32_t function, TrigMode mode) {
     const std::int32_t open = list.next[function];
     if (open < 0 || list.type[open] != token_open) {
         raise_error(error_iteration_missing_open, list.position[function]);
-        return 0;
+        return false;
     }
     const std::int32_t close = find_closing(list, function, open);
     if (close < 0) {
-        return 0;
+        return false;
     }
     if (close - function < 3) {
         raise_error(error_empty_iteration_function, list.position[function]);
-        return 0;
+        return false;
     }
     for (std::int32_t s = list.next[open]; s != close; s = list.next[s]) {
         if (is_iteration_function(list.type[s])) {
             raise_error(error_nested_iteration_function, list.position[s]);
-            return 0;
+            return false;
         }
     }
     if (!evaluate_iteration_function(function, close, mode)) {
-        return 0;
+        return false;
     }
     std::int32_t lo = list.first;
     std::int32_t hi = list.last;
     for (std::int32_t s = list.next[function]; s >= 0 && s <= close;) {
         const std::int32_t after = list.next[s];
         if (!Squish1(list, s, lo, hi)) {
-            return 0;
+            return false;
         }
         s = after;
     }
-    return 1;
+    return true;
 }
 
-int evaluate_iteration_calls(TokenList& list, TrigMode mode) {
+bool evaluate_iteration_calls(TokenList& list, TrigMode mode) {
     StepGuard guard(list);
     for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
         if (!guard.step()) {
-            return 0;
+            return false;
         }
         if (is_iteration_function(list.type[s]) && !evaluate_call(list, s, mode)) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
-int reject_stray_variables(const TokenList& list) {
+bool reject_stray_variables(const TokenList& list) {
     StepGuard guard(list);
     for (std::int32_t s = list.first; s >= 0; s = list.next[s]) {
         if (!guard.step()) {
-            return 0;
+            return false;
         }
         if (is_iteration_variable(list.type[s])) {
             raise_error(error_iteration_variable_outside, list.position[s]);
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 }  // namespace
 
-int evaluate_tokens(TrigMode mode, double& re, double& im) {
+bool evaluate_tokens(TrigMode mode, double& re, double& im) {
     TokenList& list = main_tokens;
     if (!evaluate_iteration_calls(list, mode) || !reject_stray_variables(list)) {
-        return 0;
+        return false;
     }
     statement_program.count = 0;
     if (!compile_expression(list, mode, statement_program)) {
-        return 0;
+        return false;
     }
     return run_program(statement_program, re, im);
 }

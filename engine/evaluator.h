@@ -66,48 +66,49 @@ struct CompiledProgram {
 
 // Evaluates main_tokens in the trig mode: hands every iteration-function call to
 // evaluate_iteration_function, rejects iteration variables outside them (2401), compiles and
-// runs. Returns 1 with the value, or 0 with EngineError set; main_tokens is then partly unlinked.
-[[nodiscard]] int evaluate_tokens(TrigMode mode, double& re, double& im);
+// runs. Returns true with the value, or false with EngineError set; main_tokens is then partly
+// unlinked.
+[[nodiscard]] bool evaluate_tokens(TrigMode mode, double& re, double& im);
 
 // Compiles a freshly lexed list (any TokenList, e.g. one of an iteration function or of the
 // nonlinear solver) into `program`, whose runs compute in the trig mode, unlinking tokens until
-// one remains. Returns 1, or 0 with EngineError set: 2005 to 2009, 2013 to 2016, 2018 to 2021,
-// 2102 to 2109, 2123, 2124, 2201, 2202. Iteration variables (400..419) are accepted wherever a
-// value is.
-[[nodiscard]] int compile_expression(TokenList& list, TrigMode mode, CompiledProgram& program);
+// one remains. Returns true, or false with EngineError set: 2005 to 2009, 2013 to 2016, 2018 to
+// 2021, 2102 to 2109, 2123, 2124, 2201, 2202. Iteration variables (400..419) are accepted wherever
+// a value is.
+[[nodiscard]] bool compile_expression(TokenList& list, TrigMode mode, CompiledProgram& program);
 
 // Runs a compiled program, with iteration variables 400..409 taken from iteration_values; the
 // list's values are the ones it held when compiled. Can be called again and again; allocates
-// nothing. Returns 1 with the value, or 0 with EngineError set at the failing instruction's
+// nothing. Returns true with the value, or false with EngineError set at the failing instruction's
 // position (2109 for an unknown code).
-[[nodiscard]] int run_program(CompiledProgram& program, double& re, double& im);
+[[nodiscard]] bool run_program(CompiledProgram& program, double& re, double& im);
 
 // Runs a compiled program at `count` points, iteration variable `entry` taking each of them in
 // turn and the others their values in iteration_values: each instruction runs over many points
 // at once, with the same operations, so values[k] holds bit for bit what run_program gives at
-// points[k]. Returns 1 with all values; or 0 with the EngineError that running the points one
-// after the other leaves, at the first point that fails (values before it are filled).
-[[nodiscard]] int run_program_batch(CompiledProgram& program, int entry, const ComplexValue* points,
-                                    int count, ComplexValue* values);
+// points[k]. Returns true with all values; or false with the EngineError that running the points
+// one after the other leaves, at the first point that fails (values before it are filled).
+[[nodiscard]] bool run_program_batch(CompiledProgram& program, int entry,
+                                     const ComplexValue* points, int count, ComplexValue* values);
 
 // The steps of compile_expression, for its tests.
 
 // Compiles the operators of the parenthesis-free stretch lo..hi: ^ and ** right to left, then
 // * and / left to right, then + and - (signs at the start of the stretch or after a comma).
-[[nodiscard]] int Simplify(TokenList& list, std::int32_t lo, std::int32_t hi,
-                           CompiledProgram& program);
+[[nodiscard]] bool Simplify(TokenList& list, std::int32_t lo, std::int32_t hi,
+                            CompiledProgram& program);
 // Unlinks slot s, moving lo or hi on when s was a bound (2201 when s is both, or negative).
-[[nodiscard]] int Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi);
+[[nodiscard]] bool Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi);
 // Unlinks the two-operand operator t and its right operand; t becomes the left operand, which
 // holds the result (2202 when t is a bound or negative).
-[[nodiscard]] int Squish2(TokenList& list, std::int32_t& t, std::int32_t lo, std::int32_t& hi);
+[[nodiscard]] bool Squish2(TokenList& list, std::int32_t& t, std::int32_t lo, std::int32_t& hi);
 // 1 when the operand is a value or an iteration variable, else 2020 at the operator.
-[[nodiscard]] int check_operand(const TokenList& list, std::int32_t operand,
-                                std::int32_t operator_slot);
+[[nodiscard]] bool check_operand(const TokenList& list, std::int32_t operand,
+                                 std::int32_t operator_slot);
 // Checks the argument pattern of a built-in function call whose arguments are compiled, then
 // unlinks the function token, the commas and every argument but the first; function_slot
 // becomes the first argument, which receives the call's value. Codes 2102 to 2109.
-[[nodiscard]] int bind_function_arguments(TokenList& list, std::int32_t& function_slot,
-                                          std::int32_t lo, std::int32_t hi);
+[[nodiscard]] bool bind_function_arguments(TokenList& list, std::int32_t& function_slot,
+                                           std::int32_t lo, std::int32_t hi);
 
 }  // namespace numora

@@ -10,40 +10,40 @@ namespace numora {
 // gives f(point), together with the position their own errors are reported at (the position
 // the compiled expression records for its first operation).
 //
-// `run` returns 1 with the value, or 0 with the EngineError of the failed run already set; the
-// routines then stop at once and keep that error.
+// `run` returns true with the value, or false with the EngineError of the failed run already set;
+// the routines then stop at once and keep that error.
 //
 // `run_batch`, where given, evaluates f at many points at once, with the values `run` gives one
-// at a time; it returns 1 with every value, or 0 with the EngineError that evaluating the points
-// in order leaves.
+// at a time; it returns true with every value, or false with the EngineError that evaluating the
+// points in order leaves.
 struct Integrand {
-    using RunFunction = int (*)(void* context, ComplexValue point, ComplexValue& value);
-    using RunBatchFunction = int (*)(void* context, const ComplexValue* points, int count,
-                                     ComplexValue* values);
+    using RunFunction = bool (*)(void* context, ComplexValue point, ComplexValue& value);
+    using RunBatchFunction = bool (*)(void* context, const ComplexValue* points, int count,
+                                      ComplexValue* values);
 
     RunFunction run = nullptr;
     void* context = nullptr;
     std::int32_t position = -1;
     RunBatchFunction run_batch = nullptr;
 
-    [[nodiscard]] int evaluate(ComplexValue point, ComplexValue& value) const {
+    [[nodiscard]] bool evaluate(ComplexValue point, ComplexValue& value) const {
         return run(context, point, value);
     }
     // f at a real point (imaginary part 0), as integ, slope and root use it.
-    [[nodiscard]] int evaluate(double point, ComplexValue& value) const {
+    [[nodiscard]] bool evaluate(double point, ComplexValue& value) const {
         return run(context, ComplexValue{point, 0.0}, value);
     }
     // f at count points, values[k] at points[k]; stops at the first failed run.
-    [[nodiscard]] int evaluate(const ComplexValue* points, int count, ComplexValue* values) const {
+    [[nodiscard]] bool evaluate(const ComplexValue* points, int count, ComplexValue* values) const {
         if (run_batch != nullptr) {
             return run_batch(context, points, count, values);
         }
         for (int k = 0; k < count; ++k) {
             if (!run(context, points[k], values[k])) {
-                return 0;
+                return false;
             }
         }
-        return 1;
+        return true;
     }
 };
 

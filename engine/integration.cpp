@@ -93,14 +93,14 @@ struct PanelPoints {
     ComplexValue values[panel_steps + 1];
 };
 
-[[nodiscard]] int sum_panel(const Integrand& f, double start, double width, PanelSums& sums) {
+[[nodiscard]] bool sum_panel(const Integrand& f, double start, double width, PanelSums& sums) {
     static PanelPoints panel;
     const double h = width / panel_steps;
     for (int i = 0; i <= panel_steps; ++i) {
         panel.points[i] = {start + i * h, 0.0};
     }
     if (!f.evaluate(panel.points, panel_steps + 1, panel.values)) {
-        return 0;
+        return false;
     }
     sums = PanelSums{};
     for (int i = 0; i <= panel_steps; ++i) {
@@ -108,7 +108,7 @@ struct PanelPoints {
         sums.largest = std::fmax(sums.largest, std::fabs(h * value.re) + std::fabs(h * value.im));
         sums.classes[point_class(i)].add(value);
     }
-    return 1;
+    return true;
 }
 
 ComplexValue scaled(ComplexValue sum, double factor) {
@@ -224,12 +224,12 @@ class PanelIntegrand {
     // Sums one panel, again in the smaller units when its sums overflowed; `rescale` is then
     // called with the factor, so that what was added up so far follows.
     template <typename Rescale>
-    [[nodiscard]] int sum(double start, double width, PanelSums& sums, Rescale rescale) {
+    [[nodiscard]] bool sum(double start, double width, PanelSums& sums, Rescale rescale) {
         if (!sum_panel(*current_, start, width, sums)) {
-            return 0;
+            return false;
         }
         if (current_ == &scaled_ || !sums_overflowed(sums)) {
-            return 1;
+            return true;
         }
         current_ = &scaled_;
         rescale(1.0 / unit);
@@ -243,19 +243,19 @@ class PanelIntegrand {
     static constexpr double unit = 0x1p64;
 
     // The panels run f at many points at once; one point is a batch of one.
-    static int run_scaled(void* context, ComplexValue point, ComplexValue& value) {
+    static bool run_scaled(void* context, ComplexValue point, ComplexValue& value) {
         return run_scaled_batch(context, &point, 1, &value);
     }
 
-    static int run_scaled_batch(void* context, const ComplexValue* points, int count,
-                                ComplexValue* values) {
+    static bool run_scaled_batch(void* context, const ComplexValue* points, int count,
+                                 ComplexValue* values) {
         if (!static_cast<const PanelIntegrand*>(context)->f_.evaluate(points, count, values)) {
-            return 0;
+            return false;
         }
         for (int k = 0; k < count; ++k) {
             values[k] = {values[k].re / unit, values[k].im / unit};
         }
-        return 1;
+        return true;
     }
 
     const Integrand& f_;
@@ -334,19 +334,19 @@ void add_panel(const ComplexEstimate& fine, const ComplexEstimate& middle,
 
 }  // namespace
 
-int integrate(const Integrand& f, double a, double b, TrigMode mode, ComplexValue& result) {
+bool integrate(const Integrand& f, double a, double b, TrigMode mode, ComplexValue& result) {
     if (b - a == 0.0) {
         raise_error(error_integ_equal_limits, f.position);
-        return 0;
+        return false;
     }
     if (mode == TrigMode::degrees) {
         raise_error(error_integ_needs_radians, f.position);
-        return 0;
+        return false;
     }
     PanelIntegrand integrand(f);
     PanelSums sums;
     if (!integrand.sum(a, b - a, sums, [](double) {})) {
-        return 0;
+        return false;
     }
     IntegrationState state;
     state.scale = 0.1 * magnitude(scaled(sums.simpson(0).value(), (b - a) / 3072.0));
@@ -363,14 +363,14 @@ int integrate(const Integrand& f, double a, double b, TrigMode mode, ComplexValu
         state.width = (state.x + state.width) - state.x;
         if (!integrand.sum(state.x, state.width, sums,
                            [&state](double factor) { scale_state(state, factor); })) {
-            return 0;
+            return false;
         }
         if (judge_panel(sums, state)) {
             progress.set_position(percent_done(state.x, a, b));
             if (progress.cancel_requested()) {
                 progress.close();
                 raise_error(error_integ_cancelled, f.position);
-                return 0;
+                return false;
             }
             if (state.last) {
                 break;
@@ -384,7 +384,7 @@ int integrate(const Integrand& f, double a, double b, TrigMode mode, ComplexValu
             progress.set_position(100);
             progress.close();
             raise_error(error_integ_no_convergence, f.position);
-            return 0;
+            return false;
         }
     }
     progress.close();
@@ -398,9 +398,9 @@ int integrate(const Integrand& f, double a, double b, TrigMode mode, ComplexValu
     if (std::isnan(result.re) || std::isnan(result.im)) {
         // Both infinities met: a sum the doubles cannot give.
         raise_error(error_integ_no_convergence, f.position);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 }  // namespace numora

@@ -12,10 +12,10 @@ namespace numora {
 // the Richardson extrapolation of the 512- and 1024-interval estimates. Shows the integration
 // progress window from the end of the whole-interval pre-pass until it returns.
 //
-// Returns 1 with the integral, or 0 with EngineError set: 2421 when a == b, 2426 when the mode is
-// degrees, 2427 when cancelled, 2424 after more than 4000 panels (all at f.position), or the
-// error of a failed run of f.
-[[nodiscard]] int integrate(const Integrand& f, double a, double b, TrigMode mode,
-                            ComplexValue& result);
+// Returns true with the integral, or false with EngineError set: 2421 when a == b, 2426 when the
+// mode is degrees, 2427 when cancelled, 2424 after more than 4000 panels (all at f.position), or
+// the error of a failed run of f.
+[[nodiscard]] bool integrate(const Integrand& f, double a, double b, TrigMode mode,
+                             ComplexValue& result);
 
 }  // namespace numora

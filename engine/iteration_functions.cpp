@@ -28,13 +28,13 @@ struct ArgumentTable {
 TokenList iteration_tokens;
 CompiledProgram iteration_program;
 
-[[nodiscard]] int fail_at(std::int32_t code, std::int32_t position) {
+[[nodiscard]] bool fail_at(std::int32_t code, std::int32_t position) {
     raise_error(code, position);
-    return 0;
+    return false;
 }
 
 // The delimiters: the commas at parenthesis depth 0 between the parentheses, then the ')'.
-[[nodiscard]] int split_arguments(std::int32_t name, std::int32_t close, ArgumentTable& table) {
+[[nodiscard]] bool split_arguments(std::int32_t name, std::int32_t close, ArgumentTable& table) {
     const std::int32_t call_position = main_tokens.position[name];
     int depth = 0;
     int commas = 0;
@@ -58,22 +58,23 @@ CompiledProgram iteration_program;
     }
     table.delimiters[commas] = close;
     table.count = commas + 1;
-    return 1;
+    return true;
 }
 
 // Copies main_tokens first..last into the iteration list and compiles it.
-[[nodiscard]] int compile_range(std::int32_t first, std::int32_t last, std::int32_t call_position,
-                                TrigMode mode) {
+[[nodiscard]] bool compile_range(std::int32_t first, std::int32_t last, std::int32_t call_position,
+                                 TrigMode mode) {
     if (!copy_token_range(first, last, iteration_tokens)) {
         engine.error.position = call_position;
-        return 0;
+        return false;
     }
     iteration_program.count = 0;
     return compile_expression(iteration_tokens, mode, iteration_program);
 }
 
 // Arguments 2..k, each compiled and run once.
-[[nodiscard]] int evaluate_later_arguments(std::int32_t name, ArgumentTable& table, TrigMode mode) {
+[[nodiscard]] bool evaluate_later_arguments(std::int32_t name, ArgumentTable& table,
+                                            TrigMode mode) {
     const std::int32_t call_position = main_tokens.position[name];
     for (int j = 1; j < table.count; ++j) {
         const std::int32_t before = table.delimiters[j - 1];
@@ -82,27 +83,27 @@ CompiledProgram iteration_program;
             return fail_at(error_missing_argument, main_tokens.position[before]);
         }
         const std::int32_t last = main_tokens.prev[table.delimiters[j]];
-        const int has_variable = contains_iteration_variable(first, last);
-        if (has_variable < 0) {
+        bool has_variable = false;
+        if (!contains_iteration_variable(first, last, has_variable)) {
             engine.error.position = call_position;
-            return 0;
+            return false;
         }
-        if (has_variable == 1) {
+        if (has_variable) {
             return fail_at(error_iteration_variable_in_argument, call_position);
         }
         ComplexValue& value = table.values[j];
         if (!compile_range(first, last, call_position, mode) ||
             !run_program(iteration_program, value.re, value.im)) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 // The checks of each function and its numeric routine.
-[[nodiscard]] int compute(TokenType kind, const ArgumentTable& table, bool has_variable,
-                          std::int32_t call_position, const Integrand& f, TrigMode mode,
-                          ComplexValue& result) {
+[[nodiscard]] bool compute(TokenType kind, const ArgumentTable& table, bool has_variable,
+                           std::int32_t call_position, const Integrand& f, TrigMode mode,
+                           ComplexValue& result) {
     const ComplexValue* argument = table.values;
     switch (kind) {
         case token_integ:
@@ -150,7 +151,7 @@ CompiledProgram iteration_program;
 
 }  // namespace
 
-int copy_token_range(std::int32_t first, std::int32_t last, TokenList& list) {
+bool copy_token_range(std::int32_t first, std::int32_t last, TokenList& list) {
     clear_token_list(list);
     std::int32_t k = 0;
     for (std::int32_t s = first;; s = main_tokens.next[s], ++k) {
@@ -173,30 +174,32 @@ int copy_token_range(std::int32_t first, std::int32_t last, TokenList& list) {
     list.first = 0;
     list.last = k;
     list.count = k;
-    return 1;
+    return true;
 }
 
-int contains_iteration_variable(std::int32_t first, std::int32_t last) {
+bool contains_iteration_variable(std::int32_t first, std::int32_t last, bool& contains) {
     int steps = 0;
+    contains = false;
     for (std::int32_t s = first;; s = main_tokens.next[s]) {
         if (s < 0 || ++steps > token_capacity) {
             raise_error(error_loop, main_tokens.position[first]);
-            return -1;
+            return false;
         }
         if (is_iteration_variable(main_tokens.type[s])) {
-            return 1;
+            contains = true;
+            return true;
         }
         if (s == last) {
-            return 0;
+            return true;
         }
     }
 }
 
-int evaluate_iteration_function(std::int32_t name, std::int32_t close, TrigMode mode) {
+bool evaluate_iteration_function(std::int32_t name, std::int32_t close, TrigMode mode) {
     const std::int32_t call_position = main_tokens.position[name];
     ArgumentTable table;
     if (!split_arguments(name, close, table) || !evaluate_later_arguments(name, table, mode)) {
-        return 0;
+        return false;
     }
     // The first argument, compiled once for the routine to run.
     const std::int32_t first = main_tokens.next[main_tokens.next[name]];
@@ -204,26 +207,25 @@ int evaluate_iteration_function(std::int32_t name, std::int32_t close, TrigMode 
         return fail_at(error_missing_argument, main_tokens.position[first]);
     }
     const std::int32_t last = main_tokens.prev[table.delimiters[0]];
-    const int has_variable = contains_iteration_variable(first, last);
-    if (has_variable < 0) {
+    bool has_variable = false;
+    if (!contains_iteration_variable(first, last, has_variable)) {
         engine.error.position = call_position;
-        return 0;
+        return false;
     }
     if (!compile_range(first, last, call_position, mode)) {
-        return 0;
+        return false;
     }
     const std::int32_t integrand_position =
         iteration_program.count > 0 ? iteration_program.position[0] : call_position;
     const Integrand f = program_integrand(iteration_program, integrand_position);
     ComplexValue result;
-    if (!compute(main_tokens.type[name], table, has_variable == 1, call_position, f, mode,
-                 result)) {
-        return 0;
+    if (!compute(main_tokens.type[name], table, has_variable, call_position, f, mode, result)) {
+        return false;
     }
     main_tokens.type[name] = token_value;
     main_tokens.value_re[name] = result.re;
     main_tokens.value_im[name] = result.im;
-    return 1;
+    return true;
 }
 
 }  // namespace numora

@@ -23,17 +23,19 @@ namespace numora {
 // arguments), 2411 (slope, root or rootc without @x), 2423, 2425, 2441, 2442, 2452, 2453, 2470
 // (argument counts and complex arguments). The numeric routines place theirs at the position
 // of the first argument's first operation (at the call position when it has none).
-[[nodiscard]] int evaluate_iteration_function(std::int32_t function_slot, std::int32_t close_slot,
-                                              TrigMode mode);
+[[nodiscard]] bool evaluate_iteration_function(std::int32_t function_slot, std::int32_t close_slot,
+                                               TrigMode mode);
 
 // Copies main_tokens from slot first to slot last, following the links, into slots 0, 1, ...
 // of `list`, keeping type, values and position and linking them in order; list.first becomes
-// 0, list.last and list.count the last slot used. Returns 1, or 0 with 2019 raised at the
+// 0, list.last and list.count the last slot used. Returns true, or false with 2019 raised at the
 // position of `first` when more than 256 tokens would be copied or `last` is not reached.
-[[nodiscard]] int copy_token_range(std::int32_t first, std::int32_t last, TokenList& list);
+[[nodiscard]] bool copy_token_range(std::int32_t first, std::int32_t last, TokenList& list);
 
-// Whether a token of main_tokens from slot first to slot last is an iteration variable:
-// 1 yes, 0 no, -1 with 2019 raised at the position of `first` after more than 256 links.
-[[nodiscard]] int contains_iteration_variable(std::int32_t first, std::int32_t last);
+// Tells in `contains` whether a token of main_tokens from slot first to slot last is an
+// iteration variable, and returns true; false with 2019 raised at the position of `first` after
+// more than 256 links.
+[[nodiscard]] bool contains_iteration_variable(std::int32_t first, std::int32_t last,
+                                               bool& contains);
 
 }  // namespace numora

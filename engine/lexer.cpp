@@ -16,38 +16,38 @@ bool touches_value_on_right(TokenType t) {
 
 // Two terms side by side with no operator between them, such as "2 3" or "(1)2(".
 // The first and last tokens are left to the evaluator.
-int check_adjacent_values(const TokenList& list) {
+bool check_adjacent_values(const TokenList& list) {
     for (int k = 1; k < list.count - 1; ++k) {
         if (list.type[k] != token_value) {
             continue;
         }
         if (touches_value_on_left(list.type[k - 1]) || touches_value_on_right(list.type[k + 1])) {
             raise_error(error_missing_operator, list.position[k]);
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 // The driver refuses control characters before a statement is cut out of its line; a statement
 // that does not come through it (an equation of the nonlinear solver) is checked here, so the
 // error points at the character itself rather than at the term it interrupts.
-int check_control_characters(const StatementText& text) {
+bool check_control_characters(const StatementText& text) {
     for (int i = 0; text.chars[i] != '\0'; ++i) {
         if (is_control_character(text.chars[i])) {
             raise_error(error_unrecognized_term, text.positions[i]);
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 }  // namespace
 
-int tokenize_statement(const StatementText& text, TokenList& list) {
+bool tokenize_statement(const StatementText& text, TokenList& list) {
     clear_token_list(list);
     if (!check_control_characters(text)) {
-        return 0;
+        return false;
     }
     const char* chars = text.chars;
     int k = 0;
@@ -58,18 +58,18 @@ int tokenize_statement(const StatementText& text, TokenList& list) {
         std::int32_t position = text.positions[i];
         if (is_ascii_digit(chars[i]) || chars[i] == '.') {
             if (!scan_value(text, i, re, im)) {
-                return 0;
+                return false;
             }
         } else {
             if (!lex_symbol(text, i, type, re, im)) {
                 raise_error(error_unrecognized_term, position);
-                return 0;
+                return false;
             }
             position = text.positions[i];
         }
         if (k == token_capacity) {
             raise_error(error_too_many_operations, text.positions[i]);
-            return 0;
+            return false;
         }
         list.type[k] = type;
         list.value_re[k] = re;
@@ -88,7 +88,7 @@ int tokenize_statement(const StatementText& text, TokenList& list) {
     return check_adjacent_values(list);
 }
 
-int tokenize_statement() {
+bool tokenize_statement() {
     return tokenize_statement(StatementText{engine.statement, engine.position_map}, main_tokens);
 }
 

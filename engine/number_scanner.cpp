@@ -71,7 +71,7 @@ bool is_whole(double component) {
 
 }  // namespace
 
-int scan_number(const StatementText& text, int& index, double& value) {
+bool scan_number(const StatementText& text, int& index, double& value) {
     const char* chars = text.chars;
     const int begin = index;
     int k = index;
@@ -84,11 +84,11 @@ int scan_number(const StatementText& text, int& index, double& value) {
         }
         if (chars[k + 1] == '\0') {
             raise_error(error_exponent_not_constant, text.positions[k]);
-            return 0;
+            return false;
         }
         if (!is_number_char(chars[k + 1])) {
             raise_error(error_exponent_not_constant, text.positions[k + 1]);
-            return 0;
+            return false;
         }
         ++k;
         while (is_number_char(chars[k])) {
@@ -98,12 +98,12 @@ int scan_number(const StatementText& text, int& index, double& value) {
     index = k - 1;
     if (!convert_number(chars, begin, k, value)) {
         raise_error(error_invalid_number_format, text.positions[index]);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int scan_clock_value(const StatementText& text, int& index, double& value) {
+bool scan_clock_value(const StatementText& text, int& index, double& value) {
     const char* chars = text.chars;
     const std::int32_t colon_position = text.positions[index];
     double parts[4] = {value, 0.0, 0.0, 0.0};
@@ -111,11 +111,11 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
     for (;;) {
         if (!is_number_char(chars[index + 1])) {
             raise_error(error_clock_colon_without_value, text.positions[index]);
-            return 0;
+            return false;
         }
         ++index;
         if (!scan_number(text, index, parts[count])) {
-            return 0;
+            return false;
         }
         ++count;
         if (chars[index + 1] != ':') {
@@ -124,7 +124,7 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
         ++index;
         if (count == 4) {
             raise_error(error_clock_too_many_colons, text.positions[index]);
-            return 0;
+            return false;
         }
     }
 
@@ -150,12 +150,12 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
             break;
         default:
             raise_error(error_clock_value_count, colon_position);
-            return 0;
+            return false;
     }
     for (int k = 0; k < count; ++k) {
         if (!is_whole(parts[k])) {
             raise_error(error_clock_not_integer, colon_position);
-            return 0;
+            return false;
         }
     }
 
@@ -175,24 +175,24 @@ int scan_clock_value(const StatementText& text, int& index, double& value) {
 
     if (hours > 23.0) {
         raise_error(error_clock_hour_range, colon_position);
-        return 0;
+        return false;
     }
     if (minutes > 59.0) {
         raise_error(error_clock_minute_range, colon_position);
-        return 0;
+        return false;
     }
     if (seconds > 59.0) {
         raise_error(error_clock_second_range, colon_position);
-        return 0;
+        return false;
     }
     value = hours + 24.0 * days + minutes / 60.0 + seconds / 3600.0;
-    return 1;
+    return true;
 }
 
-int scan_value(const StatementText& text, int& index, double& re, double& im) {
+bool scan_value(const StatementText& text, int& index, double& re, double& im) {
     double number = 0.0;
     if (!scan_number(text, index, number)) {
-        return 0;
+        return false;
     }
     const char after = text.chars[index + 1];
     if (after == 'i' || after == 'I') {
@@ -200,17 +200,17 @@ int scan_value(const StatementText& text, int& index, double& re, double& im) {
         re = 0.0;
         im = number;
         engine.complex_mode = 1;
-        return 1;
+        return true;
     }
     if (after == ':') {
         ++index;
         if (!scan_clock_value(text, index, number)) {
-            return 0;
+            return false;
         }
     }
     re = number;
     im = 0.0;
-    return 1;
+    return true;
 }
 
 }  // namespace numora

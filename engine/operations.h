@@ -16,10 +16,16 @@ inline constexpr std::int32_t op_multiply = 4;
 inline constexpr std::int32_t op_power = 5;
 inline constexpr std::int32_t op_negate = 9;
 
+enum class OperationOutcome {
+    applied,       // the result is written
+    failed,        // the operation has set the error code; the result is 0 + 0i
+    unknown_code,  // no operation has the code
+};
+
 // Applies one instruction to its arguments (re[k] + im[k]i, as many as the operation takes), in
-// the trig mode. Returns 1 with the result, 0 when the operation failed (it has set the error
-// code; the result is 0 + 0i), or -1 for a code it does not know.
-[[nodiscard]] int apply_operation(std::int32_t code, TrigMode mode, const double* re,
-                                  const double* im, double& result_re, double& result_im);
+// the trig mode.
+[[nodiscard]] OperationOutcome apply_operation(std::int32_t code, TrigMode mode, const double* re,
+                                               const double* im, double& result_re,
+                                               double& result_im);
 
 }  // namespace numora

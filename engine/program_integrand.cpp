@@ -3,13 +3,13 @@
 namespace numora {
 namespace {
 
-[[nodiscard]] int run_at(void* context, ComplexValue point, ComplexValue& value) {
+[[nodiscard]] bool run_at(void* context, ComplexValue point, ComplexValue& value) {
     iteration_values[0] = point;
     return run_program(*static_cast<CompiledProgram*>(context), value.re, value.im);
 }
 
-[[nodiscard]] int run_at_points(void* context, const ComplexValue* points, int count,
-                                ComplexValue* values) {
+[[nodiscard]] bool run_at_points(void* context, const ComplexValue* points, int count,
+                                 ComplexValue* values) {
     return run_program_batch(*static_cast<CompiledProgram*>(context), 0, points, count, values);
 }
 

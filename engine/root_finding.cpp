@@ -69,7 +69,7 @@ void place_panel(double x, double width, Panel& panel) {
     }
     ComplexValue results[sample_count];
     const EngineError before = engine.error;
-    const bool all_run = f.evaluate(points, sample_count, results) == 1;
+    const bool all_run = f.evaluate(points, sample_count, results);
     if (!all_run) {
         engine.error = before;
     }
@@ -195,20 +195,20 @@ struct EdgeState {
 
 }  // namespace
 
-int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) {
+bool find_first_root(const Integrand& f, double a, double b, ComplexValue& root) {
     if (b - a == 0.0) {
         raise_error(error_root_equal_limits, f.position);
-        return 0;
+        return false;
     }
     ProgressWindow progress(root_progress_caption, centre_on_main_window);
     progress.set_position(0);
     ComplexValue at_a;
     if (!f.evaluate(a, at_a)) {
-        return 0;
+        return false;
     }
     if (at_a.re == 0.0) {
         root = {a, 0.0};
-        return 1;
+        return true;
     }
     double width = (b - a) * 0.05 * 1.0031234567;
     double x = a;
@@ -229,11 +229,11 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
             outcome = look_for_root(f, panel, edges, found);
         }
         if (outcome == Sample::failed) {
-            return 0;
+            return false;
         }
         if (outcome == Sample::root) {
             root = {found, 0.0};
-            return 1;
+            return true;
         }
         if (accepted) {
             x += width;
@@ -245,7 +245,7 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
         progress.set_position(static_cast<int>((x - a) / (b - a) * 100.0));
         if (progress.cancel_requested()) {
             raise_error(error_root_cancelled, f.position);
-            return 0;
+            return false;
         }
         const bool running = !(accepted && last);
         if (running && passes(x, width, b, direction)) {
@@ -255,11 +255,11 @@ int find_first_root(const Integrand& f, double a, double b, ComplexValue& root) 
         if (count > panel_limit) {
             progress.set_position(100);
             raise_error(error_root_too_many_iterations, f.position);
-            return 0;
+            return false;
         }
         if (!running) {
             raise_error(error_root_not_found, f.position);
-            return 0;
+            return false;
         }
     }
 }

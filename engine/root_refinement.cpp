@@ -32,56 +32,61 @@ int digits_moved(double x, double previous) {
 }
 
 // Real part of f at x; 0 when the run failed or gave NaN.
-[[nodiscard]] int real_value_for_touching(const Integrand& f, double x, double& value) {
+[[nodiscard]] bool real_value_for_touching(const Integrand& f, double x, double& value) {
     ComplexValue result;
     if (!f.evaluate(x, result) || std::isnan(result.re)) {
-        return 0;
+        return false;
     }
     value = result.re;
-    return 1;
+    return true;
 }
 
 // The secant's starting pair: halves h until f(x0 + h) agrees with f0 to 3 digits. An exactly
 // equal value does not count as agreement (f may be flat right after x0), so the halving is
 // bounded.
-// Returns 1 with (x1, f1), 2 when f(x1) is exactly 0 (x1 is the root), 0 when giving up.
-[[nodiscard]] int find_secant_start(const Integrand& f, double x0, double f0, double h, double& x1,
-                                    double& f1) {
+enum class SecantStart {
+    found,    // (x1, f1) starts the secant
+    at_root,  // f(x1) is exactly 0: x1 is the root
+    none,     // given up
+};
+
+[[nodiscard]] SecantStart find_secant_start(const Integrand& f, double x0, double f0, double h,
+                                            double& x1, double& f1) {
     for (int halvings = 0; halvings < step_halving_limit; ++halvings) {
         x1 = x0 + h;
         if (!real_value_for_touching(f, x1, f1)) {
-            return 0;
+            return SecantStart::none;
         }
         if (f1 == 0.0) {
-            return 2;
+            return SecantStart::at_root;
         }
         const double largest = std::fmax(std::fabs(f0), std::fabs(f1));
         h /= 2.0;
         if (f1 != f0 && agreeing_digits(std::fabs(f0 - f1), largest) >= 3) {
-            return 1;
+            return SecantStart::found;
         }
     }
-    return 0;
+    return SecantStart::none;
 }
 
 }  // namespace
 
-int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f2, double& root) {
+bool refine_bracket(const Integrand& f, double x1, double f1, double x2, double f2, double& root) {
     double previous = x1;
     for (int i = 0;; ++i) {
         const double x =
             i < fixed_ratio_steps ? x1 + ratio_step(x2 - x1, f1, f2) : x1 + (x2 - x1) * 0.5;
         ComplexValue value;
         if (!f.evaluate(x, value)) {
-            return 0;
+            return false;
         }
         if (std::isnan(value.re)) {
             raise_error(error_root_invalid_value, f.position);
-            return 0;
+            return false;
         }
         if (std::fabs(value.re) < 1e-250) {
             root = x;
-            return 1;
+            return true;
         }
         if (opposite_signs(value.re, f1)) {
             x2 = x;
@@ -94,16 +99,16 @@ int refine_bracket(const Integrand& f, double x1, double f1, double x2, double f
         const bool may_stop = digits_moved(x, previous) > 14;
         if (std::fabs(x - previous) < 1e-120) {
             root = x;
-            return 1;
+            return true;
         }
         if (i > refinement_limit) {
             raise_error(error_root_too_many_iterations, f.position);
-            return 0;
+            return false;
         }
         previous = x;
         if (may_stop) {
             root = x;
-            return 1;
+            return true;
         }
     }
 }
@@ -113,12 +118,12 @@ bool find_touching_root(const Integrand& f, double x0, double f0, double h, doub
     double x1 = 0.0;
     double f1 = 0.0;
     switch (find_secant_start(f, x0, f0, h, x1, f1)) {
-        case 0:
+        case SecantStart::none:
             return false;
-        case 2:
+        case SecantStart::at_root:
             root = x1;
             return true;
-        default:
+        case SecantStart::found:
             break;
     }
     // A backward scan hands over low > high; the window is the same either way.

@@ -7,28 +7,28 @@ namespace numora {
 namespace run_steps {
 
 // Kept out of line, so that the runners' loops keep their values in registers.
-[[gnu::noinline]] int run_long_way(const CompiledProgram& program, std::int32_t g,
-                                   const double* arguments_re, const double* arguments_im,
-                                   ComplexValue& result) {
+[[gnu::noinline]] bool run_long_way(const CompiledProgram& program, std::int32_t g,
+                                    const double* arguments_re, const double* arguments_im,
+                                    ComplexValue& result) {
     result = {};
-    const int outcome = apply_operation(program.code[g], program.trig_mode, arguments_re,
-                                        arguments_im, result.re, result.im);
-    if (outcome == 1) {
-        return 1;
+    const OperationOutcome outcome = apply_operation(
+        program.code[g], program.trig_mode, arguments_re, arguments_im, result.re, result.im);
+    if (outcome == OperationOutcome::applied) {
+        return true;
     }
-    if (outcome == 0) {
+    if (outcome == OperationOutcome::failed) {
         engine.error.position = program.position[g];
     } else {
         raise_error(error_invalid_function, program.position[g]);
     }
-    return 0;
+    return false;
 }
 
 }  // namespace run_steps
 
 namespace {
 
-[[nodiscard, gnu::noinline]] int run_instruction(CompiledProgram& program, std::int32_t g) {
+[[nodiscard, gnu::noinline]] bool run_instruction(CompiledProgram& program, std::int32_t g) {
     double arguments_re[max_operands];
     double arguments_im[max_operands];
     for (std::int32_t k = 0; k < program.operand_count[g]; ++k) {
@@ -69,10 +69,10 @@ bool run_real(CompiledProgram& program, double& re) {
 
 }  // namespace
 
-int run_program(CompiledProgram& program, double& re, double& im) {
+bool run_program(CompiledProgram& program, double& re, double& im) {
     if (engine.complex_mode == 0 && program.real_values && run_real(program, re)) {
         im = program.real_result_im;
-        return 1;
+        return true;
     }
     ComplexValue* const work = program.work;
     for (std::int32_t k = 0; k < program.variable_count; ++k) {
@@ -88,12 +88,12 @@ int run_program(CompiledProgram& program, double& re, double& im) {
         if (!run_steps::take_shortcut(step.kind, mode, left.re, left.im, right.re, right.im,
                                       real_line, out.re, out.im) &&
             !run_instruction(program, g)) {
-            return 0;
+            return false;
         }
     }
     re = work[program.result_slot].re;
     im = work[program.result_slot].im;
-    return 1;
+    return true;
 }
 
 }  // namespace numora

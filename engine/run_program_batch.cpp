@@ -204,7 +204,7 @@ class ChunkRunner {
             arguments_im[k] = argument.im;
         }
         return run_steps::run_long_way(program_, g, arguments_re, arguments_im,
-                                       chunk.results[g][i]) == 1;
+                                       chunk.results[g][i]);
     }
 
     CompiledProgram& program_;
@@ -229,8 +229,8 @@ std::int32_t load_variables(CompiledProgram& program, int entry) {
 
 // Runs the points of a failed chunk one at a time, to leave the error that the first failing
 // one leaves. Returns 0.
-int fail_as_one_at_a_time(CompiledProgram& program, int entry, const ComplexValue* points, int n,
-                          ComplexValue* values, EngineError before) {
+bool fail_as_one_at_a_time(CompiledProgram& program, int entry, const ComplexValue* points, int n,
+                           ComplexValue* values, EngineError before) {
     engine.error = before;
     const ComplexValue kept = iteration_values[entry];
     for (int i = 0; i < n; ++i) {
@@ -240,13 +240,13 @@ int fail_as_one_at_a_time(CompiledProgram& program, int entry, const ComplexValu
         }
     }
     iteration_values[entry] = kept;
-    return 0;
+    return false;
 }
 
 }  // namespace
 
-int run_program_batch(CompiledProgram& program, int entry, const ComplexValue* points, int count,
-                      ComplexValue* values) {
+bool run_program_batch(CompiledProgram& program, int entry, const ComplexValue* points, int count,
+                       ComplexValue* values) {
     const ChunkRunner runner(program, load_variables(program, entry));
     const EngineError before = engine.error;
     for (int start = 0; start < count; start += chunk_capacity) {
@@ -257,7 +257,7 @@ int run_program_batch(CompiledProgram& program, int entry, const ComplexValue* p
         }
         std::copy(ChunkRunner::values(), ChunkRunner::values() + n, values + start);
     }
-    return 1;
+    return true;
 }
 
 }  // namespace numora

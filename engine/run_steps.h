@@ -155,9 +155,9 @@ template <std::size_t row = 0>
 }
 
 // Instruction g the long way, through the operation itself, over its operands' values.
-// Returns 1 with the result, or 0 with the error set at the instruction.
-[[nodiscard]] int run_long_way(const CompiledProgram& program, std::int32_t g,
-                               const double* arguments_re, const double* arguments_im,
-                               ComplexValue& result);
+// Returns true with the result, or false with the error set at the instruction.
+[[nodiscard]] bool run_long_way(const CompiledProgram& program, std::int32_t g,
+                                const double* arguments_re, const double* arguments_im,
+                                ComplexValue& result);
 
 }  // namespace numora::run_steps

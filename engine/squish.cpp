@@ -14,10 +14,10 @@ std::int32_t position_of(const TokenList& list, std::int32_t slot) {
 
 }  // namespace
 
-int Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi) {
+bool Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi) {
     if (s < 0 || (s == lo && s == hi)) {
         raise_error(error_squish1_logic, position_of(list, s));
-        return 0;
+        return false;
     }
     const std::int32_t before = list.prev[s];
     const std::int32_t after = list.next[s];
@@ -37,13 +37,13 @@ int Squish1(TokenList& list, std::int32_t s, std::int32_t& lo, std::int32_t& hi)
     if (s == hi) {
         hi = before;
     }
-    return 1;
+    return true;
 }
 
-int Squish2(TokenList& list, std::int32_t& t, std::int32_t lo, std::int32_t& hi) {
+bool Squish2(TokenList& list, std::int32_t& t, std::int32_t lo, std::int32_t& hi) {
     if (t < 0 || t == lo || t == hi || list.prev[t] < 0 || list.next[t] < 0) {
         raise_error(error_squish2_logic, position_of(list, t));
-        return 0;
+        return false;
     }
     const std::int32_t left = list.prev[t];
     const std::int32_t right = list.next[t];
@@ -57,15 +57,15 @@ int Squish2(TokenList& list, std::int32_t& t, std::int32_t lo, std::int32_t& hi)
         list.prev[after] = left;
     }
     t = left;
-    return 1;
+    return true;
 }
 
-int check_operand(const TokenList& list, std::int32_t operand, std::int32_t operator_slot) {
+bool check_operand(const TokenList& list, std::int32_t operand, std::int32_t operator_slot) {
     if (operand >= 0 && is_operand(list.type[operand])) {
-        return 1;
+        return true;
     }
     raise_error(error_operator_lacks_value, list.position[operator_slot]);
-    return 0;
+    return false;
 }
 
 }  // namespace numora

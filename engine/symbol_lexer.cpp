@@ -124,32 +124,32 @@ int function_arity(TokenType code) {
     return function != nullptr ? function->arguments : 0;
 }
 
-int lex_symbol(const StatementText& text, int& index, TokenType& type, double& re, double& im) {
+bool lex_symbol(const StatementText& text, int& index, TokenType& type, double& re, double& im) {
     const char* chars = text.chars;
     re = unset_token_value;
     im = unset_token_value;
     switch (chars[index]) {
         case '(':
             type = token_open;
-            return 1;
+            return true;
         case ')':
             type = token_close;
-            return 1;
+            return true;
         case ',':
             type = token_comma;
-            return 1;
+            return true;
         case '+':
             type = token_plus;
-            return 1;
+            return true;
         case '-':
             type = token_minus;
-            return 1;
+            return true;
         case '/':
             type = token_divide;
-            return 1;
+            return true;
         case '^':
             type = token_power;
-            return 1;
+            return true;
         case '*':
             if (chars[index + 1] == '*') {
                 ++index;
@@ -157,14 +157,14 @@ int lex_symbol(const StatementText& text, int& index, TokenType& type, double& r
             } else {
                 type = token_multiply;
             }
-            return 1;
+            return true;
         case '@':
             if (lower_ascii(chars[index + 1]) == 'x') {
                 ++index;
                 type = token_iteration_variable;
                 re = 0.0;
                 im = 0.0;
-                return 1;
+                return true;
             }
             break;
         case 'p':
@@ -174,22 +174,22 @@ int lex_symbol(const StatementText& text, int& index, TokenType& type, double& r
                 type = token_value;
                 re = PI;
                 im = 0.0;
-                return 1;
+                return true;
             }
             break;
         default:
             break;
     }
     if (match_function(chars, index, type)) {
-        return 1;
+        return true;
     }
     if (lower_ascii(chars[index]) == 'e' && is_delimited(chars, index, 1)) {
         type = token_value;
         re = std::exp(1.0);
         im = 0.0;
-        return 1;
+        return true;
     }
-    return match_identifier(chars, index, type, re, im) ? 1 : 0;
+    return match_identifier(chars, index, type, re, im);
 }
 
 }  // namespace numora

@@ -34,8 +34,8 @@ void clear_user_variables() {
     user_variables = UserVariableTable{};
 }
 
-int validate_variable_name(const char* text, int length, char (&name)[variable_name_capacity],
-                           const std::int32_t* positions) {
+bool validate_variable_name(const char* text, int length, char (&name)[variable_name_capacity],
+                            const std::int32_t* positions) {
     std::int32_t error_position = positions[0];
     int name_length = 0;
     for (int k = 0; k < length; ++k) {
@@ -45,7 +45,7 @@ int validate_variable_name(const char* text, int length, char (&name)[variable_n
         }
         if (!is_name_char(c)) {
             raise_error(error_variable_character, positions[k]);
-            return 0;
+            return false;
         }
         if (name_length == 0) {
             error_position = positions[k];
@@ -59,32 +59,32 @@ int validate_variable_name(const char* text, int length, char (&name)[variable_n
 
     if (name_length > max_name_length) {
         raise_custom_error("User Defined Variables are limited to 10 characters.", error_position);
-        return 0;
+        return false;
     }
     if (name_length == 0) {
         raise_error(error_variable_name_missing, error_position);
-        return 0;
+        return false;
     }
     if (!is_ascii_letter(name[0])) {
         raise_error(error_variable_first_character, error_position);
-        return 0;
+        return false;
     }
     if (same_name("pi", name, name_length)) {
         raise_error(error_variable_redefines_pi, error_position);
-        return 0;
+        return false;
     }
     if (same_name("e", name, name_length)) {
         raise_error(error_variable_redefines_e, error_position);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int validate_variable_name(const char* text, int length, char (&name)[variable_name_capacity]) {
+bool validate_variable_name(const char* text, int length, char (&name)[variable_name_capacity]) {
     return validate_variable_name(text, length, name, engine.position_map);
 }
 
-int split_assignment(char (&name)[variable_name_capacity]) {
+bool split_assignment(char (&name)[variable_name_capacity]) {
     char* statement = engine.statement;
     int equals = -1;
     for (int k = 0; statement[k] != '\0'; ++k) {
@@ -93,23 +93,23 @@ int split_assignment(char (&name)[variable_name_capacity]) {
         }
         if (equals >= 0) {
             raise_error(error_more_than_one_equals, engine.position_map[k]);
-            return 0;
+            return false;
         }
         if (!validate_variable_name(statement, k, name)) {
-            return 0;
+            return false;
         }
         equals = k;
         engine.assignment_made = 1;
     }
     if (equals < 0) {
-        return 1;
+        return true;
     }
     int k = 0;
     do {
         statement[k] = statement[equals + 1 + k];
         engine.position_map[k] = engine.position_map[equals + 1 + k];
     } while (statement[k++] != '\0');
-    return 1;
+    return true;
 }
 
 void store_user_variable(const char* name) {

@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         numora::prepare_evaluation();
         int nothing_evaluated = 0;
-        if (numora::evaluate_line({line, length}, mode, nothing_evaluated) == 0) {
+        if (numora::evaluate_line({line, length}, mode, nothing_evaluated)) {
             format_everything(numora::engine.last_result, format);
         } else {
-            (void)numora::current_error_message();
+            (void)numora::error_report().message;
         }
         const numora::Answer answer = numora::evaluate_answer({line, length}, mode);
         mode = answer.trig_mode;

@@ -43,7 +43,7 @@ LinearStatus read_cell(LinearSystemWindow& window, int row, int column, int targ
         return LinearStatus::blank_field;
     }
     int nothing_evaluated = 0;
-    if (evaluate_line(slot, mode, nothing_evaluated) != 0) {
+    if (!evaluate_line(slot, mode, nothing_evaluated)) {
         status = LinearStatus::syntax_error;
     } else if (nothing_evaluated == 1) {
         // Only a comment: a value from an earlier cell must not stand in for it.

@@ -53,7 +53,7 @@ NonlinearStatus compile_equation(int row, const char* text, TrigMode mode) {
     return NonlinearStatus::none;
 }
 
-int run_equation(int row, ComplexValue& value) {
+bool run_equation(int row, ComplexValue& value) {
     CompiledEquation& equation = equations[row];
     return run_program(equation.program, value.re, value.im);
 }

@@ -17,8 +17,8 @@ namespace numora {
 // token. EngineError is set on failure.
 [[nodiscard]] NonlinearStatus compile_equation(int row, const char* text, TrigMode mode);
 
-// Runs the compiled equation of row at the current iteration values. Returns 1 with the value,
-// or 0 with EngineError set.
-[[nodiscard]] int run_equation(int row, ComplexValue& value);
+// Runs the compiled equation of row at the current iteration values. Returns true with the value,
+// or false with EngineError set.
+[[nodiscard]] bool run_equation(int row, ComplexValue& value);
 
 }  // namespace numora

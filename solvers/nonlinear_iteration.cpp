@@ -46,7 +46,7 @@ struct NewtonSystem {
     for (int attempt = 0; attempt < 15; ++attempt) {
         iteration_values[c] = {x[c].re + h.re, x[c].im + h.im};
         ComplexValue moved;
-        const int ran = run_equation(c, moved);
+        const bool ran = run_equation(c, moved);
         iteration_values[c] = x[c];
         if (!ran) {
             row = c;
@@ -109,7 +109,7 @@ struct NewtonSystem {
         for (int c = 0; c < n; ++c) {
             iteration_values[c] = {x[c].re + h[c].re, x[c].im + h[c].im};
             ComplexValue moved;
-            const int ran = run_equation(r, moved);
+            const bool ran = run_equation(r, moved);
             iteration_values[c] = x[c];
             if (!ran || !jacobian_entry(s, r, c, f[r], moved, h[c])) {
                 row = r;

@@ -57,7 +57,7 @@ void build_nonlinear_error_message(NonlinearReport& report) {
     }
     char status[custom_error_capacity + 2];
     if (report.status == NonlinearStatus::invalid_name) {
-        std::snprintf(status, sizeof status, "%s  ", current_error_message());
+        std::snprintf(status, sizeof status, "%s  ", error_report().message);
     } else {
         std::snprintf(status, sizeof status, "%s", status_text(report.status));
     }

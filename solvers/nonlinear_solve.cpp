@@ -98,7 +98,7 @@ NonlinearStatus read_expression_field(NonlinearSystemFields& fields, NonlinearFi
         char* text = nonlinear_system_texts.rows[row].guess;
         std::memcpy(text, typed, sizeof typed);
         int nothing_evaluated = 0;
-        if (evaluate_line(text, s.mode, nothing_evaluated) != 0) {
+        if (!evaluate_line(text, s.mode, nothing_evaluated)) {
             return s.fail(NonlinearStatus::syntax_error);
         }
         if (nothing_evaluated == 1) {
@@ -141,7 +141,7 @@ NonlinearStatus read_expression_field(NonlinearSystemFields& fields, NonlinearFi
         for (int earlier = 0; earlier < row; ++earlier) {
             if (same_name(nonlinear_system_texts.rows[earlier].unknown_name, name,
                           static_cast<int>(std::strlen(name)))) {
-                raise_custom_error("Duplicate Variable Name.", engine.error.position);
+                raise_custom_error("Duplicate Variable Name.", error_report().position);
                 return s.fail(NonlinearStatus::invalid_name);
             }
         }

@@ -26,11 +26,11 @@ ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
 }
 
 // Returns 0 when a quotient fails.
-[[nodiscard]] int scale_pivot_row(int cols, Planes a, int r, int c, ComplexValue p) {
+[[nodiscard]] bool scale_pivot_row(int cols, Planes a, int r, int c, ComplexValue p) {
     for (int j = 0; j < cols; ++j) {
         ComplexValue scaled;
         if (!complex_divide(a.re[r][j], a.im[r][j], p.re, p.im, scaled.re, scaled.im)) {
-            return 0;
+            return false;
         }
         a.re[r][j] = scaled.re;
         a.im[r][j] = scaled.im;
@@ -38,9 +38,9 @@ ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
     return complex_divide(1.0, 0.0, p.re, p.im, a.re[r][c], a.im[r][c]);
 }
 
-[[nodiscard]] int eliminate(int n, int cols, Planes a, int r, int c, ComplexValue p) {
+[[nodiscard]] bool eliminate(int n, int cols, Planes a, int r, int c, ComplexValue p) {
     if (!scale_pivot_row(cols, a, r, c, p)) {
-        return 0;
+        return false;
     }
     for (int i = 0; i < n; ++i) {
         if (i == r) {
@@ -49,7 +49,7 @@ ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
         const ComplexValue f{a.re[i][c], a.im[i][c]};
         ComplexValue ratio;
         if (!complex_divide(f.re, f.im, p.re, p.im, ratio.re, ratio.im)) {
-            return 0;
+            return false;
         }
         a.re[i][c] = -ratio.re;
         a.im[i][c] = -ratio.im;
@@ -66,7 +66,7 @@ ComplexValue find_pivot(int n, int k, Planes a, Permutations& perm) {
             clean_roundoff(q.im, old.im, a.im[i][j]);
         }
     }
-    return 1;
+    return true;
 }
 
 double sum_of_squares(int n, Planes a) {

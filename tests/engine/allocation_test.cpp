@@ -37,7 +37,7 @@ TEST(EngineAllocation, EvaluatingLinesAllocatesNothing) {
         prepare_evaluation();
         int nothing_evaluated = 0;
         const std::size_t before = numora::testing::allocation_count();
-        const int result = evaluate_line(line, TrigMode::degrees, nothing_evaluated);
+        const bool result = evaluate_line(line, TrigMode::degrees, nothing_evaluated);
         const std::size_t after = numora::testing::allocation_count();
         EXPECT_EQ(after, before) << line;
         (void)result;

@@ -377,7 +377,8 @@ TEST_F(BuiltinFunctions, ComplexMagnitudesBeyondTheRangeOfTheirSquares) {
         const double im_args[] = {row.z.imag(), row.w.imag()};
         double re = 0.0;
         double im = 0.0;
-        ASSERT_EQ(apply_operation(row.code, TrigMode::radians, re_args, im_args, re, im), 1);
+        ASSERT_EQ(apply_operation(row.code, TrigMode::radians, re_args, im_args, re, im),
+                  OperationOutcome::applied);
         EXPECT_NEAR(re, row.expected.real(), 1e-12 * std::abs(row.expected));
         EXPECT_NEAR(im, row.expected.imag(), 1e-12 * std::abs(row.expected));
     }

@@ -21,7 +21,7 @@ TEST_F(DriverTest, LinesWithoutStatementsEvaluateNothing) {
     engine.last_result = {42.0, 1.0};
     for (const char* line : {"", "   \t\r\n\v\f", "! only a comment", "  !1+1"}) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(evaluate(line), 0);
+        EXPECT_TRUE(evaluate(line));
         EXPECT_EQ(nothing_evaluated, 1);
         EXPECT_EQ(engine.last_result.re, 42.0);
         EXPECT_EQ(engine.last_result.im, 1.0);
@@ -72,48 +72,48 @@ TEST_F(DriverTest, AControlCharacterFailsWhereItStandsANulIncluded) {
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::PrintToString(std::string(row.line)));
         prepare_evaluation();
-        const int result = evaluate_line(row.line, TrigMode::degrees, nothing_evaluated);
+        const bool evaluated = evaluate_line(row.line, TrigMode::degrees, nothing_evaluated);
         if (row.code == 0) {
-            EXPECT_EQ(result, 0) << engine.error.code;
+            EXPECT_TRUE(evaluated) << engine.error.code;
             continue;
         }
-        EXPECT_EQ(result, 1);
+        EXPECT_FALSE(evaluated);
         EXPECT_EQ(engine.error.code, row.code);
         EXPECT_EQ(engine.error.position, row.position);
     }
 }
 
 TEST_F(DriverTest, AssignmentFlagCoversTheWholeLine) {
-    ASSERT_EQ(evaluate("a=4; a*3"), 0);
+    ASSERT_TRUE(evaluate("a=4; a*3"));
     EXPECT_EQ(engine.last_result.re, 12.0);
     EXPECT_EQ(engine.assignment_made, 1);
     EXPECT_STREQ(user_variables.names[0], "a");
     EXPECT_EQ(user_variables.real_parts[0], 4.0);
 
-    ASSERT_EQ(evaluate("b=5; 2*3;"), 0);
+    ASSERT_TRUE(evaluate("b=5; 2*3;"));
     EXPECT_EQ(engine.last_result.re, 6.0);
     EXPECT_EQ(engine.assignment_made, 1);
 
-    ASSERT_EQ(evaluate("2*3"), 0);
+    ASSERT_TRUE(evaluate("2*3"));
     EXPECT_EQ(engine.assignment_made, 0);
 
     // A line with no statement leaves the flag alone.
     engine.assignment_made = 1;
-    ASSERT_EQ(evaluate(" "), 0);
+    ASSERT_TRUE(evaluate(" "));
     EXPECT_EQ(engine.assignment_made, 1);
 
     // Set by the split even when the right-hand side then fails.
-    ASSERT_EQ(evaluate("c=1/0"), 1);
+    ASSERT_FALSE(evaluate("c=1/0"));
     EXPECT_EQ(engine.assignment_made, 1);
     EXPECT_EQ(find_user_variable("c"), variable_not_found);
 }
 
 TEST_F(DriverTest, ComplexModeHoldsForTheLine) {
-    ASSERT_EQ(evaluate("b=1i; 2+3"), 0);
+    ASSERT_TRUE(evaluate("b=1i; 2+3"));
     EXPECT_EQ(engine.complex_mode, 1);
-    ASSERT_EQ(evaluate("2+3"), 0);
+    ASSERT_TRUE(evaluate("2+3"));
     EXPECT_EQ(engine.complex_mode, 0);
-    ASSERT_EQ(evaluate("b*1"), 0);
+    ASSERT_TRUE(evaluate("b*1"));
     EXPECT_EQ(engine.complex_mode, 1);
     EXPECT_EQ(engine.last_result.im, 1.0);
 }
@@ -121,38 +121,38 @@ TEST_F(DriverTest, ComplexModeHoldsForTheLine) {
 TEST_F(DriverTest, LineClearsIterationNames) {
     std::strcpy(iteration_names.names[0], "q");
     iteration_names.count = 1;
-    ASSERT_EQ(evaluate("q+1"), 1);
+    ASSERT_FALSE(evaluate("q+1"));
     EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(iteration_names.count, 0);
 }
 
 TEST_F(DriverTest, NonBlankTextAtPosition255FailsWithoutCode) {
     const std::string blanks254(254, ' ');
-    ASSERT_EQ(evaluate((blanks254 + "7").c_str()), 0);
+    ASSERT_TRUE(evaluate((blanks254 + "7").c_str()));
     EXPECT_EQ(engine.last_result.re, 7.0);
 
-    ASSERT_EQ(evaluate((blanks254 + " 7").c_str()), 1);
+    ASSERT_FALSE(evaluate((blanks254 + " 7").c_str()));
     EXPECT_EQ(engine.error.code, -1);
-    EXPECT_STREQ(current_error_message(), "Error message not given.  Please notify the author.");
+    EXPECT_STREQ(error_report().message, "Error message not given.  Please notify the author.");
 
-    ASSERT_EQ(evaluate(("1;" + std::string(253, ' ') + "2").c_str()), 1);
+    ASSERT_FALSE(evaluate(("1;" + std::string(253, ' ') + "2").c_str()));
     EXPECT_EQ(engine.error.code, error_unknown);
-    EXPECT_STREQ(current_error_message(), "Unknown Error.");
+    EXPECT_STREQ(error_report().message, "Unknown Error.");
 
     // Blanks after the limit do not count; the statement before them is evaluated.
-    ASSERT_EQ(evaluate(("8" + std::string(400, ' ')).c_str()), 0);
+    ASSERT_TRUE(evaluate(("8" + std::string(400, ' ')).c_str()));
     EXPECT_EQ(engine.last_result.re, 8.0);
-    ASSERT_EQ(evaluate(("8" + std::string(400, ' ') + "!x").c_str()), 0);
+    ASSERT_TRUE(evaluate(("8" + std::string(400, ' ') + "!x").c_str()));
 }
 
 TEST_F(DriverTest, ErrorMessagesFollowTheCode) {
-    ASSERT_EQ(evaluate("2/0"), 1);
-    EXPECT_STREQ(current_error_message(), "Division by Zero.");
-    ASSERT_EQ(evaluate("abcdefghijk=1"), 1);
+    ASSERT_FALSE(evaluate("2/0"));
+    EXPECT_STREQ(error_report().message, "Division by Zero.");
+    ASSERT_FALSE(evaluate("abcdefghijk=1"));
     EXPECT_EQ(engine.error.code, -1);
     EXPECT_EQ(engine.error.position, 0);
-    EXPECT_STREQ(current_error_message(), "User Defined Variables are limited to 10 characters.");
-    ASSERT_EQ(evaluate("1+1"), 0);
+    EXPECT_STREQ(error_report().message, "User Defined Variables are limited to 10 characters.");
+    ASSERT_TRUE(evaluate("1+1"));
     EXPECT_EQ(engine.error.code, error_unknown);
 }
 
@@ -183,7 +183,7 @@ TEST(ErrorCatalog, TextsAreExact) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.code);
         raise_error(row.code, 0);
-        EXPECT_STREQ(current_error_message(), row.text);
+        EXPECT_STREQ(error_report().message, row.text);
     }
     reset_process_state();
 }

@@ -15,7 +15,7 @@ class EngineTest : public ::testing::Test {
     void SetUp() override { reset_process_state(); }
     void TearDown() override { reset_process_state(); }
 
-    int evaluate(const char* line) {
+    bool evaluate(const char* line) {
         prepare_evaluation();
         nothing_evaluated = 0;
         return evaluate_line(line, trig_mode, nothing_evaluated);
@@ -34,13 +34,13 @@ struct LineRow {
     int position;
 };
 
-inline void expect_row(int result, const LineRow& row) {
+inline void expect_row(bool evaluated, const LineRow& row) {
     if (row.code == 0) {
-        ASSERT_EQ(result, 0) << "code " << engine.error.code << " at " << engine.error.position;
+        ASSERT_TRUE(evaluated) << "code " << engine.error.code << " at " << engine.error.position;
         EXPECT_DOUBLE_EQ(engine.last_result.re, row.re);
         EXPECT_DOUBLE_EQ(engine.last_result.im, row.im);
     } else {
-        ASSERT_EQ(result, 1);
+        ASSERT_FALSE(evaluated);
         EXPECT_EQ(engine.error.code, row.code);
         EXPECT_EQ(engine.error.position, row.position);
     }

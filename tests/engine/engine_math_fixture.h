@@ -52,15 +52,16 @@ inline void check_operation(const OperationCase& c) {
     engine.complex_mode = c.complex_mode;
     double re = 7.0;
     double im = 7.0;
-    const int status = apply_operation(c.code, c.trig_mode, c.re.data(), c.im.data(), re, im);
+    const OperationOutcome outcome =
+        apply_operation(c.code, c.trig_mode, c.re.data(), c.im.data(), re, im);
     if (c.error != 0) {
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(outcome, OperationOutcome::failed);
         EXPECT_EQ(engine.error.code, c.error);
         EXPECT_EQ(re, 0.0);
         EXPECT_EQ(im, 0.0);
         return;
     }
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(outcome, OperationOutcome::applied);
     EXPECT_PRED3(matches, re, c.expected_re, c.tolerance);
     EXPECT_PRED3(matches, im, c.expected_im, c.tolerance);
 }

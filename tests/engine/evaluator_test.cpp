@@ -125,7 +125,7 @@ TEST_F(EvaluatorTest, SyntaxErrorsAtTheirToken) {
 }
 
 TEST_F(EvaluatorTest, FailedStatementLeavesUnsetResult) {
-    ASSERT_EQ(evaluate("1+1; 2/0"), 1);
+    ASSERT_FALSE(evaluate("1+1; 2/0"));
     EXPECT_EQ(engine.error.code, error_division_by_zero);
     EXPECT_EQ(engine.error.position, 6);
     EXPECT_EQ(engine.last_result.re, unset_result_value);

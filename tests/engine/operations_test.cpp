@@ -18,7 +18,8 @@ TEST_F(Operations, UnknownCodesReturnMinusOneAndSetNoError) {
         engine.error.code = error_unknown;
         double result_re = 7.0;
         double result_im = 7.0;
-        EXPECT_EQ(apply_operation(code, TrigMode::degrees, re, im, result_re, result_im), -1);
+        EXPECT_EQ(apply_operation(code, TrigMode::degrees, re, im, result_re, result_im),
+                  OperationOutcome::unknown_code);
         EXPECT_EQ(engine.error.code, error_unknown);
     }
 }
@@ -30,7 +31,8 @@ TEST_F(Operations, EveryBuiltInCodeIsKnown) {
         SCOPED_TRACE(code);
         double result_re = 0.0;
         double result_im = 0.0;
-        EXPECT_NE(apply_operation(code, TrigMode::degrees, re, im, result_re, result_im), -1);
+        EXPECT_NE(apply_operation(code, TrigMode::degrees, re, im, result_re, result_im),
+                  OperationOutcome::unknown_code);
     }
 }
 
@@ -38,12 +40,16 @@ TEST_F(Operations, LogAndLnAndPowAndCaretAgree) {
     const double re[max_operands] = {2.5, 1.5};
     const double im[max_operands] = {};
     double log_re = 0.0, log_im = 0.0, ln_re = 0.0, ln_im = 0.0;
-    ASSERT_EQ(apply_operation(token_log, TrigMode::degrees, re, im, log_re, log_im), 1);
-    ASSERT_EQ(apply_operation(token_ln, TrigMode::degrees, re, im, ln_re, ln_im), 1);
+    ASSERT_EQ(apply_operation(token_log, TrigMode::degrees, re, im, log_re, log_im),
+              OperationOutcome::applied);
+    ASSERT_EQ(apply_operation(token_ln, TrigMode::degrees, re, im, ln_re, ln_im),
+              OperationOutcome::applied);
     EXPECT_EQ(log_re, ln_re);
     double pow_re = 0.0, pow_im = 0.0, caret_re = 0.0, caret_im = 0.0;
-    ASSERT_EQ(apply_operation(token_pow, TrigMode::degrees, re, im, pow_re, pow_im), 1);
-    ASSERT_EQ(apply_operation(op_power, TrigMode::degrees, re, im, caret_re, caret_im), 1);
+    ASSERT_EQ(apply_operation(token_pow, TrigMode::degrees, re, im, pow_re, pow_im),
+              OperationOutcome::applied);
+    ASSERT_EQ(apply_operation(op_power, TrigMode::degrees, re, im, caret_re, caret_im),
+              OperationOutcome::applied);
     EXPECT_EQ(pow_re, caret_re);
     EXPECT_EQ(pow_re, std::pow(2.5, 1.5));
 }

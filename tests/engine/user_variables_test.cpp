@@ -60,10 +60,10 @@ TEST_F(UserVariablesTest, NameErrors) {
 }
 
 TEST_F(UserVariablesTest, ReassignmentMovesToFrontWithNewCase) {
-    ASSERT_EQ(evaluate("x=5; y=2"), 0);
+    ASSERT_TRUE(evaluate("x=5; y=2"));
     EXPECT_STREQ(user_variables.names[0], "y");
     EXPECT_STREQ(user_variables.names[1], "x");
-    ASSERT_EQ(evaluate("X=7"), 0);
+    ASSERT_TRUE(evaluate("X=7"));
     EXPECT_STREQ(user_variables.names[0], "X");
     EXPECT_EQ(user_variables.real_parts[0], 7.0);
     EXPECT_STREQ(user_variables.names[1], "y");
@@ -71,10 +71,10 @@ TEST_F(UserVariablesTest, ReassignmentMovesToFrontWithNewCase) {
 }
 
 TEST_F(UserVariablesTest, FailedAssignmentChangesNothing) {
-    ASSERT_EQ(evaluate("y=3"), 0);
-    ASSERT_EQ(evaluate("y=1/0"), 1);
+    ASSERT_TRUE(evaluate("y=3"));
+    ASSERT_FALSE(evaluate("y=1/0"));
     EXPECT_EQ(user_variables.real_parts[0], 3.0);
-    ASSERT_EQ(evaluate("w=2*-1"), 1);
+    ASSERT_FALSE(evaluate("w=2*-1"));
     EXPECT_EQ(find_user_variable("w"), variable_not_found);
 }
 
@@ -82,23 +82,23 @@ TEST_F(UserVariablesTest, TwentyFirstNameDropsTheOldest) {
     for (int k = 1; k <= 21; ++k) {
         char line[16];
         std::snprintf(line, sizeof line, "a%d=%d", k, k);
-        ASSERT_EQ(evaluate(line), 0) << line;
+        ASSERT_TRUE(evaluate(line)) << line;
     }
     EXPECT_STREQ(user_variables.names[0], "a21");
     EXPECT_STREQ(user_variables.names[19], "a2");
     EXPECT_EQ(user_variables.real_parts[19], 2.0);
     EXPECT_EQ(find_user_variable("A2"), 19);
     EXPECT_EQ(find_user_variable("a1"), variable_not_found);
-    ASSERT_EQ(evaluate("a1+1"), 1);
+    ASSERT_FALSE(evaluate("a1+1"));
     EXPECT_EQ(engine.error.code, error_unrecognized_term);
     EXPECT_EQ(engine.error.position, 0);
 }
 
 TEST_F(UserVariablesTest, ComplexVariableSetsComplexMode) {
-    ASSERT_EQ(evaluate("z=1i"), 0);
+    ASSERT_TRUE(evaluate("z=1i"));
     EXPECT_EQ(user_variables.real_parts[0], 0.0);
     EXPECT_EQ(user_variables.imaginary_parts[0], 1.0);
-    ASSERT_EQ(evaluate("z+1"), 0);
+    ASSERT_TRUE(evaluate("z+1"));
     EXPECT_EQ(engine.complex_mode, 1);
 }
 

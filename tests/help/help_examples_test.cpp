@@ -82,7 +82,7 @@ void check_line(const LineExample& example, const AnswerFormat& format, TrigMode
     mode = answer.trig_mode;
     if (example.error) {
         ASSERT_EQ(answer.status, AnswerStatus::error);
-        EXPECT_EQ(current_error_message(), example.answer);
+        EXPECT_EQ(error_report().message, example.answer);
         return;
     }
     if (example.answer.empty()) {
@@ -90,7 +90,7 @@ void check_line(const LineExample& example, const AnswerFormat& format, TrigMode
         return;
     }
     ASSERT_EQ(answer.status, AnswerStatus::value)
-        << "error " << engine.error.code << ": " << current_error_message();
+        << "error " << engine.error.code << ": " << error_report().message;
     if (!example.convert.empty()) {
         EXPECT_EQ(converted_text(example.convert, answer.value.re, format), example.answer);
         return;

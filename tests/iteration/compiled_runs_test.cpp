@@ -49,13 +49,14 @@ Outcome run_as_written(const CompiledProgram& program, ComplexValue x) {
             im[k] = work[program.operands[g][k]].im;
         }
         ComplexValue& out = work[token_capacity + g];
-        const int outcome =
+        const OperationOutcome outcome =
             apply_operation(program.code[g], program.trig_mode, re, im, out.re, out.im);
-        if (outcome != 1) {
+        if (outcome != OperationOutcome::applied) {
             return {
                 0,
                 {},
-                {outcome == 0 ? engine.error.code : error_invalid_function, program.position[g]}};
+                {outcome == OperationOutcome::failed ? engine.error.code : error_invalid_function,
+                 program.position[g]}};
         }
     }
     return {1, work[program.result_slot], {}};

@@ -22,7 +22,7 @@ class IterationFunctionsTest : public ::testing::Test {
     void SetUp() override { reset_process_state(); }
     void TearDown() override { reset_process_state(); }
 
-    int evaluate(const char* line) {
+    bool evaluate(const char* line) {
         prepare_evaluation();
         int nothing_evaluated = 0;
         return evaluate_line(line, trig_mode, nothing_evaluated);
@@ -102,7 +102,7 @@ TEST_F(IterationFunctionsTest, ValuesAgainstKnownResults) {
     };
     for (const ValueRow& row : rows) {
         SCOPED_TRACE(row.line);
-        ASSERT_EQ(evaluate(row.line), 0)
+        ASSERT_TRUE(evaluate(row.line))
             << "error " << engine.error.code << " at " << engine.error.position;
         expect_close(engine.last_result.re, row.re, row.tolerance, "real part");
         expect_close(engine.last_result.im, row.im, row.tolerance, "imaginary part");
@@ -162,7 +162,7 @@ TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.line);
-        ASSERT_EQ(evaluate(row.line), 1);
+        ASSERT_FALSE(evaluate(row.line));
         EXPECT_EQ(engine.error.code, row.code);
         EXPECT_EQ(engine.error.position, row.position);
         EXPECT_FALSE(recording->progress_open);
@@ -179,7 +179,7 @@ TEST_F(IterationFunctionsTest, AnIntegralBeyondTheDoublesIsInfiniteWithItsSign) 
     };
     for (const ValueRow& row : rows) {
         SCOPED_TRACE(row.line);
-        ASSERT_EQ(evaluate(row.line), 0) << "error " << engine.error.code;
+        ASSERT_TRUE(evaluate(row.line)) << "error " << engine.error.code;
         EXPECT_EQ(engine.last_result.re, row.re);
         EXPECT_EQ(engine.last_result.im, row.im);
         EXPECT_FALSE(recording->progress_open);
@@ -195,24 +195,24 @@ TEST_F(IterationFunctionsTest, DegreesModeStopsIntegAndSlopeButNotTheRoots) {
     };
     for (const ErrorRow& row : rows) {
         SCOPED_TRACE(row.line);
-        ASSERT_EQ(evaluate(row.line), 1);
+        ASSERT_FALSE(evaluate(row.line));
         EXPECT_EQ(engine.error.code, row.code);
         EXPECT_EQ(engine.error.position, row.position);
     }
-    ASSERT_EQ(evaluate("root(@x^2-2,0,2)"), 0);
+    ASSERT_TRUE(evaluate("root(@x^2-2,0,2)"));
     EXPECT_NEAR(engine.last_result.re, std::sqrt(2.0), 1e-14);
 }
 
 TEST_F(IterationFunctionsTest, CancelFailsTheStatementAndClosesTheWindow) {
     recording->cancel_at_query = 1;
-    ASSERT_EQ(evaluate("1+integ(sin(@x)*exp(-@x),0,50)"), 1);
+    ASSERT_FALSE(evaluate("1+integ(sin(@x)*exp(-@x),0,50)"));
     EXPECT_EQ(engine.error.code, error_integ_cancelled);
     EXPECT_EQ(engine.error.position, 10);
     EXPECT_EQ(recording->progress_caption, 104);
     EXPECT_FALSE(recording->progress_open);
 
     recording->cancel_queries = 0;
-    ASSERT_EQ(evaluate("root(@x^2+1,0,100)"), 1);
+    ASSERT_FALSE(evaluate("root(@x^2+1,0,100)"));
     EXPECT_EQ(engine.error.code, error_root_cancelled);
     EXPECT_EQ(engine.error.position, 7);
     EXPECT_EQ(recording->progress_caption, root_progress_caption);
@@ -279,8 +279,11 @@ TEST_F(DispatchTest, CopyingKeepsTypesValuesAndPositionsInNewSlots) {
     EXPECT_EQ(copy.next[2], -1);
     EXPECT_EQ(copy.prev[0], -1);
     EXPECT_EQ(copy.prev[2], 1);
-    EXPECT_EQ(contains_iteration_variable(4, 6), 1);
-    EXPECT_EQ(contains_iteration_variable(5, 6), 0);
+    bool contains = false;
+    EXPECT_TRUE(contains_iteration_variable(4, 6, contains));
+    EXPECT_TRUE(contains);
+    EXPECT_TRUE(contains_iteration_variable(5, 6, contains));
+    EXPECT_FALSE(contains);
 }
 
 TEST_F(DispatchTest, WalksOverBrokenLinksStopWith2019) {
@@ -291,8 +294,10 @@ TEST_F(DispatchTest, WalksOverBrokenLinksStopWith2019) {
     EXPECT_EQ(copy_token_range(2, 4, copy), 1);
     EXPECT_EQ(copy_token_range(2, 5, copy), 0);
     EXPECT_EQ(engine.error.code, error_loop);
-    EXPECT_EQ(contains_iteration_variable(2, 5), 1);
-    EXPECT_EQ(contains_iteration_variable(3, 5), -1);
+    bool contains = false;
+    EXPECT_TRUE(contains_iteration_variable(2, 5, contains));
+    EXPECT_TRUE(contains);
+    EXPECT_FALSE(contains_iteration_variable(3, 5, contains));
     EXPECT_EQ(engine.error.code, error_loop);
     EXPECT_EQ(evaluate_iteration_function(0, close, trig_mode), 0);
     EXPECT_EQ(engine.error.code, error_loop);

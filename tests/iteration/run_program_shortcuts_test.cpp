@@ -91,8 +91,9 @@ TEST_F(RunProgramShortcuts, AgreeWithApplyOperation) {
                             double want_re = 0.0;
                             double want_im = 0.0;
                             engine.error.code = -1;
-                            const int want = apply_operation(row.code, trig_mode, re_args, im_args,
-                                                             want_re, want_im);
+                            const bool want =
+                                apply_operation(row.code, trig_mode, re_args, im_args, want_re,
+                                                want_im) == OperationOutcome::applied;
                             const std::int32_t want_code = engine.error.code;
                             double got_re = 0.0;
                             double got_im = 0.0;
@@ -148,7 +149,7 @@ TEST_F(RunProgramShortcuts, BatchesAgreeWithApplyOperation) {
                         const double im_args[] = {points[k].im, d};
                         engine.error.code = -1;
                         if (apply_operation(row.code, trig_mode, re_args, im_args, want[k].re,
-                                            want[k].im) != 1) {
+                                            want[k].im) != OperationOutcome::applied) {
                             first_failure = k;
                             failure_code = engine.error.code;
                         }

@@ -10,7 +10,7 @@ namespace numora::testing {
 // must outlive the result. Counts the runs in `runs` when given.
 template <class Function>
 Integrand integrand_of(Function& function, std::int32_t position = 7) {
-    return {[](void* context, ComplexValue point, ComplexValue& value) {
+    return {[](void* context, ComplexValue point, ComplexValue& value) -> bool {
                 return (*static_cast<Function*>(context))(point, value);
             },
             &function, position};

@@ -9,7 +9,8 @@ namespace numora {
 DebugViewTexts BuildDebugView(const char* text) {
     constexpr std::size_t shown_characters = 61;
     DebugViewTexts view;
-    const long position = engine.error.position;
+    const ErrorReport error = error_report();
+    const long position = error.position;
     const long length = static_cast<long>(std::strlen(text));
     for (long i = 0; i < length && view.expression_line.size() < shown_characters; ++i) {
         if (i > position - 51 || length < 60) {
@@ -17,7 +18,7 @@ DebugViewTexts BuildDebugView(const char* text) {
             view.caret_line += i == position ? '^' : ' ';
         }
     }
-    view.description = current_error_message();
+    view.description = error.message;
     return view;
 }
 
