@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/computation.h"
 #include "platform/platform.h"
 #include "resources/error_codes.h"
 
@@ -18,7 +19,8 @@ inline constexpr WindowId centre_on_main_window = no_window;
 // The progress-and-cancel window for the length of one computation: opened when constructed,
 // closed by close() or at the latest when destroyed, whichever way the computation ends.
 // Positions run from 0 to 100. Callers set position 0 right after opening, then in their loop
-// set the position and ask whether Cancel was pressed.
+// set the position and ask whether Cancel was pressed. Events run inside those two calls, so the
+// window holds a ComputationGuard while it is open (see platform/computation.h).
 class ProgressWindow {
   public:
     // A caption id of 0 stands for 104, the integration caption.
@@ -39,19 +41,26 @@ class ProgressWindow {
         }
         return previous;
     }
-    // Lets pending input through; true once for each press of Cancel since the last query.
+    // Lets pending input through; true once for each press of Cancel since the last query, and
+    // once after request_computation_cancel.
     [[nodiscard]] bool cancel_requested() {
-        return open_ && platform().progress_cancel_requested();
+        if (!open_) {
+            return false;
+        }
+        const bool pressed = platform().progress_cancel_requested();  // events run here
+        return take_computation_cancel() || pressed;
     }
     // Closes the window (re-enabling its owner); later calls do nothing.
     void close() {
         if (open_) {
             open_ = false;
             platform().close_progress_window();
+            guard_.release();
         }
     }
 
   private:
+    ComputationGuard guard_;
     bool open_ = true;
     int position_ = 0;
 };

@@ -22,6 +22,9 @@ void RecordingPlatform::open_progress_window(std::int32_t caption_id, WindowId c
 }
 
 void RecordingPlatform::set_progress_position(int percent) {
+    if (on_events) {
+        on_events();
+    }
     ++progress_positions_set;
     if (progress_positions_set == 1) {
         first_progress_position = percent;
@@ -30,6 +33,9 @@ void RecordingPlatform::set_progress_position(int percent) {
 }
 
 bool RecordingPlatform::progress_cancel_requested() {
+    if (on_events) {
+        on_events();
+    }
     ++cancel_queries;
     // One press of Cancel: the query that reports it also clears it.
     return cancel_at_query > 0 && cancel_queries == cancel_at_query;

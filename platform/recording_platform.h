@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class RecordingPlatform final : public Platform {
 
     // Cancel is "pressed" once, answered by the k-th query (1-based); 0 never cancels.
     int cancel_at_query = 0;
+    // What the pending events do, where a real progress window lets them run: at every position
+    // and every cancel query.
+    std::function<void()> on_events;
     ScreenRect desktop{0, 0, 1280, 1024};
 
     int beeps = 0;

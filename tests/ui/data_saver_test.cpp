@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "platform/computation.h"
 #include "storage/expression_history.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/session/data_saver.h"
@@ -63,6 +64,39 @@ class DataSaverTest : public QObject {
                                     QStringLiteral(": ")),
                  qPrintable(seen[0]));
         QVERIFY(seen[0].endsWith(QLatin1Char('.')));
+    }
+
+    // A computation lets events run; the save they bring waits until it has ended.
+    void a_save_waits_for_the_computation_under_way() {
+        DataSaver saver(installation_->preferences());
+        saver.attach(&window_);
+        auto computation = std::make_unique<ComputationGuard>();
+        (void)insert_history_entry("during integ");
+        saver.schedule();
+        QTest::qWait(1300);
+        saver.save_now();
+        QTest::qWait(200);
+        QVERIFY(saved_history().empty());
+        computation.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(saved_history(), std::string("during integ\r\n"), 500);
+    }
+
+    void sigterm_during_a_computation_cancels_it_then_saves_and_ends() {
+        DataSaver saver(installation_->preferences());
+        saver.attach(&window_);
+        bool ended = false;
+        saver.handle_termination([&] { ended = true; });
+        auto computation = std::make_unique<ComputationGuard>();
+        (void)insert_history_entry("before the signal");
+        std::raise(SIGTERM);
+        bool cancelled = false;  // asked once: the computation's next query takes the cancel
+        QTRY_VERIFY(cancelled || (cancelled = take_computation_cancel()));
+        QTest::qWait(200);
+        QVERIFY(!ended);
+        QVERIFY(saved_history().empty());
+        computation.reset();
+        QTRY_VERIFY(ended);
+        QCOMPARE(saved_history(), std::string("before the signal\r\n"));
     }
 
     void sigterm_saves_and_then_ends_the_program() {

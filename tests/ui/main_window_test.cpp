@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/engine_state.h"
+#include "platform/computation.h"
 #include "storage/preferences.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/layouts/answer_format_dialog.h"
@@ -296,6 +297,21 @@ class MainWindowTest : public QObject {
         QCOMPARE(items(expression_box), (QStringList{"mass*9.81", "mass=70"}));
         QCOMPARE(items(variable_list), (QStringList{"mass=70"}));
         QCOMPARE(shown(category_list), QStringLiteral("Force"));
+    }
+
+    // What a computation's events bring to the window is dropped: the engine is busy.
+    void commands_wait_for_no_computation() {
+        enter(QStringLiteral("2+2"));
+        QCOMPARE(shown(answer_box), QStringLiteral("4"));
+        {
+            ComputationGuard computation;
+            enter(QStringLiteral("3*3"));
+            click(clear_button);
+            QCOMPARE(shown(answer_box), QStringLiteral("4"));
+            QCOMPARE(items(expression_box), (QStringList{"2+2"}));
+        }
+        enter(QStringLiteral("3*3"));
+        QCOMPARE(shown(answer_box), QStringLiteral("9"));
     }
 
     void overlong_input_is_told_twice() {

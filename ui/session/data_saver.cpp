@@ -9,6 +9,7 @@
 #include <csignal>
 #include <string>
 
+#include "platform/computation.h"
 #include "platform/message_boxes.h"
 #include "storage/data_files.h"
 #include "ui/layouts/window_texts.h"
@@ -19,6 +20,8 @@ namespace numora {
 namespace {
 
 constexpr int save_delay_ms = 1000;
+// How often a save that waits for a computation looks whether it has ended.
+constexpr int computation_check_ms = 50;
 
 // The two ends of the pipe from the signal handler to the event loop.
 int termination_pipe[2] = {-1, -1};
@@ -46,6 +49,9 @@ DataSaver::DataSaver(Preferences& preferences) : preferences_(preferences) {
     timer_.setSingleShot(true);
     timer_.setInterval(save_delay_ms);
     connect(&timer_, &QTimer::timeout, this, &DataSaver::save_now);
+    computation_check_.setSingleShot(true);
+    computation_check_.setInterval(computation_check_ms);
+    connect(&computation_check_, &QTimer::timeout, this, &DataSaver::on_computation_check);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this, &DataSaver::save_now);
         connect(gui, &QCoreApplication::aboutToQuit, this, &DataSaver::save_now);
@@ -70,6 +76,10 @@ void DataSaver::schedule() {
 void DataSaver::save_now() {
     timer_.stop();
     if (main_window_ == nullptr) {
+        return;
+    }
+    if (computation_in_progress()) {
+        wait_for_computation();
         return;
     }
     const ScreenRect window = screen_rect(main_window_->frameGeometry());
@@ -102,9 +112,36 @@ void DataSaver::on_termination_signal() {
     char bytes[16];
     while (::read(termination_pipe[1], bytes, sizeof bytes) > 0) {
     }
+    termination_pending_ = true;
+    finish_termination();
+}
+
+void DataSaver::finish_termination() {
+    if (computation_in_progress()) {
+        request_computation_cancel();
+        wait_for_computation();
+        return;
+    }
+    termination_pending_ = false;
     save_now();
     if (after_termination_) {
         after_termination_();
+    }
+}
+
+void DataSaver::wait_for_computation() {
+    if (!computation_check_.isActive()) {
+        computation_check_.start();
+    }
+}
+
+void DataSaver::on_computation_check() {
+    if (computation_in_progress()) {
+        wait_for_computation();
+    } else if (termination_pending_) {
+        finish_termination();
+    } else {
+        save_now();
     }
 }
 

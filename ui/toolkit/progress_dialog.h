@@ -21,6 +21,8 @@ class ProgressDialog final : public TemplateDialog {
 
   protected:
     void on_command(int id) override;
+    // Its Cancel is what the computation that opened it asks about.
+    [[nodiscard]] bool takes_events_during_computation() const override { return true; }
 
   private:
     bool cancel_ = false;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "platform/computation.h"
 #include "resources/string_table.h"
 #include "ui/toolkit/dialog_units.h"
 #include "ui/toolkit/group_frame.h"
@@ -197,24 +198,24 @@ void TemplateDialog::connect_notifications(const ControlTemplate& spec, QWidget*
         return;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        connect(button, &QAbstractButton::clicked, this, [this, id] { on_command(id); });
+        connect(button, &QAbstractButton::clicked, this, [this, id] { command(id); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, id] {
             if (programmatic_changes_ == 0) {
-                on_selection_changed(id);
+                selection_changed(id);
             }
         });
         if (combo->isEditable()) {
-            connect(combo, &QComboBox::editTextChanged, this, [this, id] { on_text_changed(id); });
+            connect(combo, &QComboBox::editTextChanged, this, [this, id] { text_changed(id); });
         }
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, id] {
             if (programmatic_changes_ == 0) {
-                on_selection_changed(id);
+                selection_changed(id);
             }
         });
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        connect(line, &QLineEdit::textChanged, this, [this, id] { on_text_changed(id); });
+        connect(line, &QLineEdit::textChanged, this, [this, id] { text_changed(id); });
         if (has_style(spec, upper_case)) {
             connect(line, &QLineEdit::textEdited, line, [line](const QString& typed) {
                 const QString upper = typed.toUpper();
@@ -226,7 +227,7 @@ void TemplateDialog::connect_notifications(const ControlTemplate& spec, QWidget*
             });
         }
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-        connect(lines, &QPlainTextEdit::textChanged, this, [this, id] { on_text_changed(id); });
+        connect(lines, &QPlainTextEdit::textChanged, this, [this, id] { text_changed(id); });
     }
 }
 
@@ -282,6 +283,28 @@ const TemplateDialog::Control* TemplateDialog::find(const QObject* widget) const
     return nullptr;
 }
 
+bool TemplateDialog::handlers_may_run() const {
+    return !computation_in_progress() || takes_events_during_computation();
+}
+
+void TemplateDialog::command(int id) {
+    if (handlers_may_run()) {
+        on_command(id);
+    }
+}
+
+void TemplateDialog::selection_changed(int id) {
+    if (handlers_may_run()) {
+        on_selection_changed(id);
+    }
+}
+
+void TemplateDialog::text_changed(int id) {
+    if (handlers_may_run()) {
+        on_text_changed(id);
+    }
+}
+
 void TemplateDialog::on_command(int id) {
     if (id == ok_command || id == cancel_command) {
         done(id);
@@ -297,14 +320,14 @@ void TemplateDialog::on_cancel_mode() {}
 void TemplateDialog::press_default_button() {
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
         if (const Control* control = find(focused); control != nullptr && focused->isEnabled()) {
-            on_command(control->spec->id);
+            command(control->spec->id);
             return;
         }
     }
     for (const Control& control : controls_) {
         if (control.spec->kind == default_button) {
             if (control.widget->isEnabledTo(this)) {
-                on_command(control.spec->id);
+                command(control.spec->id);
             }
             return;
         }
@@ -320,7 +343,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
                 press_default_button();
                 return;
             case Qt::Key_Escape:
-                on_command(cancel_command);
+                command(cancel_command);
                 return;
             default:
                 break;
@@ -332,11 +355,11 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
 void TemplateDialog::closeEvent(QCloseEvent* event) {
     // The close box is the cancel command; the handler decides whether the window goes.
     event->ignore();
-    on_command(cancel_command);
+    command(cancel_command);
 }
 
 void TemplateDialog::reject() {
-    on_command(cancel_command);
+    command(cancel_command);
 }
 
 void TemplateDialog::changeEvent(QEvent* event) {
@@ -379,7 +402,7 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         for (const Accelerator& accelerator : accelerators_) {
             if (key.key() == Qt::Key_F1 + accelerator.function_key - 1) {
-                on_command(accelerator.command);
+                command(accelerator.command);
                 return true;
             }
         }

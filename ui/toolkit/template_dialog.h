@@ -20,7 +20,9 @@ class DialogUnits;
 // Keys work as in a classic dialog: Enter presses the focused button or else the default
 // button (also a hidden one), Esc and the close box send cancel_command, and accelerators
 // are looked at before any control sees a key. A window built on it overrides the handlers
-// below; by default ok_command and cancel_command end the dialog with that code.
+// below; by default ok_command and cancel_command end the dialog with that code. While a
+// computation lets events run (platform/computation.h), no handler runs: commands, choices and
+// text changes are dropped, except in the progress window.
 class TemplateDialog : public QDialog, public DialogControls {
     Q_OBJECT
 
@@ -34,7 +36,7 @@ class TemplateDialog : public QDialog, public DialogControls {
     [[nodiscard]] WindowId window_id() { return window_id_of(this); }
 
     // Runs a command as its button would, and returns when it has run.
-    void send_command(int id) { on_command(id); }
+    void send_command(int id) { command(id); }
     // Function keys that send commands whichever control has the focus.
     void set_accelerators(std::span<const Accelerator> accelerators) {
         accelerators_ = accelerators;
@@ -69,6 +71,9 @@ class TemplateDialog : public QDialog, public DialogControls {
     virtual void on_text_changed(int id);
     // Another window of the program came up over this one.
     virtual void on_cancel_mode();
+    // Whether the handlers above run while a computation lets events run; only the progress
+    // window's do.
+    [[nodiscard]] virtual bool takes_events_during_computation() const { return false; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +82,12 @@ class TemplateDialog : public QDialog, public DialogControls {
     void reject() override;
 
   private:
+    // The handlers, called as the rule for computations and events allows.
+    void command(int id);
+    void selection_changed(int id);
+    void text_changed(int id);
+    [[nodiscard]] bool handlers_may_run() const;
+
     struct Control {
         const ControlTemplate* spec;
         QWidget* widget;
