@@ -27,20 +27,6 @@ constexpr SystemReaders<NonlinearSystemTexts> nonlinear_readers = {
     read_nonlinear_system_file, read_nonlinear_table, "nonlinear-system file",
     "the equation, the unknown's name, its guess value", field_of_line};
 
-const char* field_name(NonlinearField field) {
-    switch (field) {
-        case NonlinearField::equation:
-            return "equation";
-        case NonlinearField::unknown_name:
-            return "name";
-        case NonlinearField::guess:
-            return "guess";
-        case NonlinearField::all:
-            break;
-    }
-    return "all";
-}
-
 void print_solution(const NonlinearReport& report, int n, bool json) {
     if (!json) {
         for (int j = 0; j < n; ++j) {
@@ -71,7 +57,7 @@ void print_rejection(const NonlinearReport& report, bool json) {
     std::printf(
         "{\"status\":\"error\",\"input_error_status\":%d,\"field\":\"%s\",\"row\":%d,"
         "\"message\":%s}\n",
-        static_cast<int>(report.status), field_name(report.field), report.row,
+        static_cast<int>(report.status), names_of(report.field).name, report.row,
         json_string(report.message).c_str());
 }
 

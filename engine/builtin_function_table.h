@@ -80,7 +80,7 @@ struct BuiltinFunction {
     ArgumentErrors argument_errors;
 };
 
-// In code order, from token_cos to token_ln.
+// In code order, from token_cos to token_last_function.
 // clang-format off
 inline constexpr BuiltinFunction builtin_functions[] = {
 //   name      code          n   real        angle            domain error         formula                  argument errors
@@ -126,13 +126,15 @@ inline constexpr BuiltinFunction builtin_functions[] = {
             return false;
         }
     }
-    return builtin_functions[std::size(builtin_functions) - 1].code == token_ln;
+    return builtin_functions[std::size(builtin_functions) - 1].code == token_last_function;
 }
-static_assert(in_code_order(), "one row per code from token_cos to token_ln, in code order");
+static_assert(in_code_order(),
+              "one row per code from token_cos to token_last_function, in code order");
 
 // The row of a built-in function code, or nullptr for any other code.
 [[nodiscard]] constexpr const BuiltinFunction* find_builtin_function(TokenType code) {
-    return code >= token_cos && code <= token_ln ? &builtin_functions[code - token_cos] : nullptr;
+    return code >= token_cos && code <= token_last_function ? &builtin_functions[code - token_cos]
+                                                            : nullptr;
 }
 
 // The real branch of the function `code` (a built-in function with a real branch) at x, its

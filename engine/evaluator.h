@@ -10,14 +10,14 @@ namespace numora {
 
 inline constexpr int instruction_capacity = 256;
 
-// An instruction's code folded onto 0..38 for the runner's jump table: the operators keep
-// theirs, the built-in functions token_cos..token_ln become 11..38, any other code 0.
-inline constexpr std::int32_t run_kind_count = 39;
+// An instruction's code folded onto a small range for the runner's jump table: the operators
+// keep theirs (1..9), the built-in functions token_cos..token_last_function follow from 11, any
+// other code is 0.
 [[nodiscard]] constexpr std::int32_t run_kind(std::int32_t code) {
     if (code >= op_add && code <= op_negate) {
         return code;
     }
-    return code >= token_cos && code <= token_ln ? code - (token_cos - 11) : 0;
+    return code >= token_cos && code <= token_last_function ? code - (token_cos - 11) : 0;
 }
 
 // Where a run keeps its values: the list's slots, in which the values and iteration variables
@@ -40,7 +40,7 @@ struct RunStep {
 // operands, a run needs only the real parts (real_work); the imaginary zeros that +, - and
 // negation leave are then known when compiling (real_result_im).
 struct CompiledProgram {
-    std::int32_t code[instruction_capacity];  // op_add..op_negate or token_cos..token_ln
+    std::int32_t code[instruction_capacity];  // op_add..op_negate or token_cos..token_last_function
     // The operands' slots of the list while compiling, their work slots afterwards; -1 after
     // the last.
     std::int32_t operands[instruction_capacity][max_operands];

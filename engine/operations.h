@@ -8,7 +8,8 @@ namespace numora {
 
 inline constexpr int max_operands = 5;
 
-// Instruction codes beside the TokenType codes of the built-in functions (token_cos to token_ln).
+// Instruction codes beside the TokenType codes of the built-in functions (token_cos to
+// token_last_function).
 inline constexpr std::int32_t op_add = 1;
 inline constexpr std::int32_t op_subtract = 2;
 inline constexpr std::int32_t op_divide = 3;

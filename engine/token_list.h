@@ -22,8 +22,8 @@ inline constexpr TokenType token_close = 7;
 inline constexpr TokenType token_comma = 8;
 inline constexpr TokenType token_negate = 9;  // instruction code only, never lexed
 
-// Built-in functions: 211..238, one row each in builtin_function_table.h; iteration variables 400 +
-// entry of iteration_names (400 is also @x); iteration functions 421..424.
+// Built-in functions: 211..token_last_function, one row each in builtin_function_table.h; iteration
+// variables 400 + entry of iteration_names (400 is also @x); iteration functions 421..424.
 inline constexpr TokenType token_cos = 211;
 inline constexpr TokenType token_sin = 212;
 inline constexpr TokenType token_tan = 213;
@@ -52,6 +52,8 @@ inline constexpr TokenType token_floor = 235;
 inline constexpr TokenType token_ceil = 236;
 inline constexpr TokenType token_int = 237;
 inline constexpr TokenType token_ln = 238;
+// The last built-in function; the codes from token_cos up to it are the table's rows.
+inline constexpr TokenType token_last_function = token_ln;
 inline constexpr TokenType token_iteration_variable = 400;
 inline constexpr TokenType token_integ = 421;
 inline constexpr TokenType token_slope = 422;

@@ -65,15 +65,6 @@ void write_file(const std::filesystem::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void start_afresh() {
-    clear_user_variables();
-    clear_expression_history();
-    linear_system_cells = LinearSystemCells{};
-    nonlinear_system_texts = NonlinearSystemTexts{};
-    BuildUnitCatalog();
-    unit_selection = UnitSelection{};
-}
-
 // Everything the six files carry, compared as texts and value bits.
 struct Snapshot {
     UserVariableTable variables;
@@ -149,13 +140,13 @@ void fuzz_data_file(int which, std::string_view bytes) {
     };
     write_file(*files[which], bytes);
 
-    start_afresh();
+    forget_data_file_contents();
     LoadDataFiles();
     check_tables();
     const Snapshot loaded = take_snapshot();
     CHECK(write_data_files().ok());
 
-    start_afresh();
+    forget_data_file_contents();
     LoadDataFiles();
     check_same(loaded, take_snapshot());
 }
@@ -228,7 +219,7 @@ bool nonlinear_is_empty(const NonlinearSystemTexts& texts) {
 // the end of the input as the end of a valid file (the input fails or never ends).
 template <class MakeSource>
 void fuzz_readers(MakeSource make, bool ends_badly) {
-    start_afresh();
+    forget_data_file_contents();
     {
         auto source = make();
         const ReadResult read = read_variable_names_file(source, user_variables);
@@ -290,7 +281,7 @@ void load_files_that_fail_on_read() {
                                  &data_files.linear_system, &data_files.nonlinear_system}) {
             std::filesystem::create_symlink("/proc/self/mem", *file, ignored);
         }
-        start_afresh();
+        forget_data_file_contents();
         LoadDataFiles();
         check_tables();
         CHECK(expression_history.count == 0 && linear_is_empty(linear_system_cells) &&

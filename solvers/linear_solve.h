@@ -15,9 +15,6 @@ inline constexpr int vector_b_column = -1;
 // rebuilt with the new format and shown again.
 inline constexpr int results_new_format = 99;
 
-// The caption of the error boxes of both system windows.
-inline constexpr char solver_error_caption[] = "Error";
-
 // What a linear Solve leaves in input_error_status.
 enum class LinearStatus : std::int32_t {
     none = 0,
@@ -59,9 +56,9 @@ enum class LinearSolveOutcome { solved, rejected, singular, out_of_range };
 inline constexpr int linear_message_capacity = 160;
 
 // How a linear Solve ended, for the input window to show: unless solved, an error box with
-// `message` (caption solver_error_caption, through show_error_box); when rejected, then the focus
-// on `cell` with its whole text selected; in any case the Debug button enabled or disabled as
-// `debug_enabled` says. When solved, the results go to show_linear_results.
+// `message`; when rejected, then the focus on `cell` with its whole text selected; in any case
+// the Debug button enabled or disabled as `debug_enabled` says. When solved, the results go to
+// show_linear_results.
 struct LinearReport {
     LinearSolveOutcome outcome = LinearSolveOutcome::solved;
     LinearStatus status = LinearStatus::none;  // also left in input_error_status

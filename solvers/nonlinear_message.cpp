@@ -34,20 +34,6 @@ const char* status_text(NonlinearStatus status) {
     }
 }
 
-const char* field_text(NonlinearField field) {
-    switch (field) {
-        case NonlinearField::equation:
-            return "Check the Equation ";
-        case NonlinearField::unknown_name:
-            return "Check the Unknown Variable Name ";
-        case NonlinearField::guess:
-            return "Check the Guess Value ";
-        case NonlinearField::all:
-            break;
-    }
-    return "Check all the equations and guess values ";
-}
-
 }  // namespace
 
 void build_nonlinear_error_message(NonlinearReport& report) {
@@ -66,8 +52,8 @@ void build_nonlinear_error_message(NonlinearReport& report) {
         report.status == NonlinearStatus::illegal_operation) {
         std::snprintf(row, sizeof row, "on row %d.", report.row + 1);
     }
-    std::snprintf(report.message, sizeof report.message, "%s%s%s", status, field_text(report.field),
-                  row);
+    std::snprintf(report.message, sizeof report.message, "%s%s%s", status,
+                  names_of(report.field).check, row);
 }
 
 }  // namespace numora

@@ -14,6 +14,23 @@ namespace numora {
 // The kind of field a nonlinear Solve was examining when it stopped.
 enum class NonlinearField { equation, unknown_name, guess, all };
 
+// What each kind of field is called: its name in numora-cli's reports, and the words of the
+// error message that point the user to it. In the order of the enum.
+struct NonlinearFieldNames {
+    const char* name;
+    const char* check;
+};
+inline constexpr NonlinearFieldNames nonlinear_field_names[] = {
+    {"equation", "Check the Equation "},
+    {"name", "Check the Unknown Variable Name "},
+    {"guess", "Check the Guess Value "},
+    {"all", "Check all the equations and guess values "},
+};
+
+[[nodiscard]] constexpr const NonlinearFieldNames& names_of(NonlinearField field) {
+    return nonlinear_field_names[static_cast<int>(field)];
+}
+
 // What a nonlinear Solve leaves in input_error_status.
 enum class NonlinearStatus : std::int32_t {
     none = 0,
@@ -49,9 +66,8 @@ inline constexpr int nonlinear_result_capacity = 2 * formatted_number_capacity;
 
 // How a nonlinear Solve ended, for the window to show. On status none the n result texts go
 // into the result fields. Otherwise: unless the message is empty (cancelled), an error box with
-// it (caption solver_error_caption, through show_error_box); the result fields cleared; the
-// focus on field_to_focus(report) of `row`, its text selected; the Debug button enabled or
-// disabled as `debug_enabled` says.
+// it; the result fields cleared; the focus on field_to_focus(report) of `row`, its text
+// selected; the Debug button enabled or disabled as `debug_enabled` says.
 struct NonlinearReport {
     NonlinearStatus status = NonlinearStatus::none;   // also left in input_error_status
     NonlinearField field = NonlinearField::equation;  // the field examined last

@@ -9,6 +9,7 @@
 #include "solvers/linear_system_cells.h"
 #include "solvers/nonlinear_system_texts.h"
 #include "storage/data_file_formats.h"
+#include "storage/expression_history.h"
 #include "storage/input_file.h"
 #include "storage/stored_settings.h"
 #include "storage/system_files.h"
@@ -105,6 +106,15 @@ void LoadDataFiles() {
 
     InputFile nonlinear = open_for_reading(paths.nonlinear_system);
     (void)read_nonlinear_system_file(nonlinear, nonlinear_system_texts);
+}
+
+void forget_data_file_contents() {
+    clear_user_variables();
+    clear_expression_history();
+    linear_system_cells = LinearSystemCells{};
+    nonlinear_system_texts = NonlinearSystemTexts{};
+    BuildUnitCatalog();
+    unit_selection = UnitSelection{};
 }
 
 DataFilesSaveResult write_data_files() {

@@ -36,6 +36,11 @@ extern DataFilePaths data_files;
 // not fit, leaves the defaults in place; nothing is reported.
 void LoadDataFiles();
 
+// What the six files carry back to its start-up state, as at the start of a run before
+// LoadDataFiles: no variables, no history, empty solver texts, the catalog built afresh with its
+// initial units, category 0. For tests and fuzzing.
+void forget_data_file_contents();
+
 inline constexpr int data_file_count = 6;
 
 // What a save of the six files did: how many were written and, when one or more failed, the

@@ -222,7 +222,7 @@ TEST_F(CompiledListTest, ArgumentPatternsReportAtFirstArgument) {
         {"pmt(1,2)", token_pmt, error_pmt_argument_count, 104},
         {"fv(1,2,3)", token_fv, error_fv_argument_count, 103},
         {"pv(1,2,+)", token_pv, error_pv_argument_count, 103},
-        {"sin(1)", token_ln + 1, error_invalid_function, 102},
+        {"sin(1)", token_last_function + 1, error_invalid_function, 102},
         {"sin(1)", token_cos - 1, error_invalid_function, 102},
     };
     for (const BindRow& row : rows) {

@@ -301,7 +301,7 @@ TEST(LexerHelpers, DelimitersAndArity) {
     EXPECT_EQ(function_arity(token_cos), 1);
     EXPECT_EQ(function_arity(token_ln), 1);
     EXPECT_EQ(function_arity(token_cos - 1), 0);
-    EXPECT_EQ(function_arity(token_ln + 1), 0);
+    EXPECT_EQ(function_arity(token_last_function + 1), 0);
     EXPECT_EQ(function_arity(token_integ), 0);
 }
 

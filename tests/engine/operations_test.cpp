@@ -13,7 +13,8 @@ using Operations = EngineMath;
 TEST_F(Operations, UnknownCodesReturnMinusOneAndSetNoError) {
     const double re[max_operands] = {1, 2, 3, 4, 5};
     const double im[max_operands] = {};
-    for (const std::int32_t code : {0, 6, 7, 8, 10, 200, 210, 239, 400, 420, -1}) {
+    for (const std::int32_t code :
+         {0, 6, 7, 8, 10, 200, 210, token_last_function + 1, 400, 420, -1}) {
         SCOPED_TRACE(code);
         engine.error.code = error_unknown;
         double result_re = 7.0;

@@ -62,20 +62,10 @@ class DataFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_process_state();
-        forget_everything();
+        forget_data_file_contents();
         data_files = data_file_paths_in(folder_.path() / "data");
     }
     void TearDown() override { data_files = DataFilePaths{}; }
-
-    // What the six files carry back to its start-up state, as in a new run.
-    static void forget_everything() {
-        clear_user_variables();
-        clear_expression_history();
-        linear_system_cells = LinearSystemCells{};
-        nonlinear_system_texts = NonlinearSystemTexts{};
-        BuildUnitCatalog();
-        unit_selection = UnitSelection{};
-    }
 
     void set_variable(int slot, const char* name, double re, double im) {
         std::strcpy(user_variables.names[slot], name);
@@ -192,7 +182,7 @@ TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
     }
     EXPECT_EQ(nonlinear, "\r\n\r\n\r\nx^2-y\r\ny\r\n0.5\r\n" + twelve_empty_lines);
 
-    forget_everything();
+    forget_data_file_contents();
     LoadDataFiles();
 
     EXPECT_STREQ(user_variables.names[0], "x");

@@ -50,15 +50,14 @@ int index_of(int category, const char* name) {
     return 0;
 }
 
-TEST_F(UnitCatalogTest, HoldsThirtyTwoCategoriesAndFourHundredTwentyFourUnits) {
+TEST_F(UnitCatalogTest, HoldsThirtyTwoCategoriesAndTheExpectedUnits) {
     EXPECT_EQ(category_count(), 32);
     EXPECT_EQ(unit_catalog.categoryCount, 32);
     int total = 0;
     for (int category = 0; category < category_count(); ++category) {
         total += unit_count(category);
     }
-    EXPECT_EQ(total, 424);
-    EXPECT_EQ(expected_units().size(), 424u);
+    EXPECT_EQ(total, static_cast<int>(expected_units().size()));
     for (int slot = 32; slot < unit_category_slots; ++slot) {
         const UnitCategory& empty = unit_catalog.categories[slot];
         EXPECT_EQ(empty.unitCount, 0) << slot;

@@ -1,5 +1,7 @@
 #include "ui/layouts/main_dialog.h"
 
+#include "ui/layouts/window_texts.h"
+
 namespace numora {
 namespace {
 
@@ -13,10 +15,10 @@ constexpr ControlTemplate main_controls[] = {
     {no_control_id, group_box, "Enter Expression Here", {6, 3, 250, 27}},
     {expression_box, combo_box, "", {12, 14, 196, 120}},
     {empty_history_button, push_button, "Em&pty", {212, 13, 38, 14}},
-    {answer_group, group_box, "Answer", {6, 33, 123, 27}},
+    {answer_group, group_box, answer_caption, {6, 33, 123, 27}},
     {no_control_id, static_text, "=", {12, 46, 6, 8}},
     {answer_box, edit, "", {19, 44, 104, 13}, read_only},
-    {units_group, group_box, "Units Conversion", {133, 33, 123, 27}},
+    {units_group, group_box, units_caption, {133, 33, 123, 27}},
     {no_control_id, static_text, "=", {139, 46, 6, 8}},
     {units_box, edit, "", {146, 44, 104, 13}, read_only},
     {no_control_id, group_box, "Convert From", {6, 63, 123, 27}},

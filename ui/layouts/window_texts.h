@@ -2,7 +2,8 @@
 
 namespace numora {
 
-// Texts the windows put into their controls while they run.
+// Texts the windows put into their controls while they run, each written once: a layout row
+// whose text changes at run time takes its first text from here.
 
 // Captions of the main window's two answer frames, for real and for complex answers.
 inline constexpr char answer_caption[] = "Answer";
@@ -15,6 +16,7 @@ inline constexpr char answer_error_text[] = "Error in expression";
 inline constexpr char units_error_text[] = " Error in expression";
 
 inline constexpr char too_many_characters_message[] = "Too Many Characters Input";
+// The caption of every error box of the windows.
 inline constexpr char error_caption[] = "Error";
 
 // The check of a field's length when a window reads it; %1 is the limit.

@@ -7,6 +7,7 @@
 #include "solvers/input_error_status.h"
 #include "solvers/linear_system_cells.h"
 #include "ui/layouts/linear_system_dialogs.h"
+#include "ui/layouts/window_texts.h"
 #include "ui/logic/trig_mode_buttons.h"
 
 namespace numora {
@@ -73,7 +74,7 @@ void LinearInputController::Solve() {
     LinearReport report =
         solve_linear_system(*this, n_, preferences_.trig_mode, preferences_.answer_format);
     if (report.outcome != LinearSolveOutcome::solved) {
-        show_error_box(host_.window_id(), report.message, solver_error_caption);
+        show_error_box(host_.window_id(), report.message, error_caption);
     }
     if (report.outcome == LinearSolveOutcome::rejected) {
         error_cell_ = report.cell;

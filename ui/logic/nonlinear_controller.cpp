@@ -7,6 +7,7 @@
 #include "solvers/linear_solve.h"
 #include "solvers/nonlinear_system_texts.h"
 #include "ui/layouts/nonlinear_dialog.h"
+#include "ui/layouts/window_texts.h"
 #include "ui/logic/trig_mode_buttons.h"
 
 namespace numora {
@@ -87,7 +88,7 @@ void NonlinearController::ShowOutcome() {
         }
     } else {
         if (report.message[0] != '\0') {
-            show_error_box(host_.window_id(), report.message, solver_error_caption);
+            show_error_box(host_.window_id(), report.message, error_caption);
         }
         ClearResults();
         FocusReportedField();
