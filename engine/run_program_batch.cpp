@@ -41,9 +41,13 @@ template <int left_stride, int right_stride, typename Shortcut>
 [[nodiscard]] bool real_points(const double* left, const double* right, double* out, int n,
                                Shortcut shortcut) {
     double missed = 0.0;  // a double, so that the vectorizer keeps it beside the values
+    // A value shared by the points is read once, so the loop need not check that out misses it.
+    const double left_value = left[0];
+    const double right_value = right[0];
     for (int i = 0; i < n; ++i) {
         bool taken = false;
-        out[i] = shortcut(left[i * left_stride], right[i * right_stride], taken);
+        out[i] = shortcut(left_stride == 0 ? left_value : left[i],
+                          right_stride == 0 ? right_value : right[i], taken);
         missed = taken ? missed : 1.0;
     }
     return missed == 0.0;
