@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -51,11 +52,12 @@ QObject* accept_next_message_box(std::function<void(const QString&)> seen) {
     });
 }
 
-void save_screenshot(QWidget& window, const char* name) {
+void save_screenshot(QWidget& window, const QString& name) {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    const QString folder = QStringLiteral(NUMORA_SCREENSHOT_FOLDER "/scale-") + scale;
-    QDir().mkpath(folder);
-    window.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    const QString file =
+        QStringLiteral(NUMORA_SCREENSHOT_FOLDER "/scale-%1/%2.png").arg(scale, name);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    window.grab().save(file);
 }
 
 }  // namespace numora::testing

@@ -25,8 +25,8 @@ Widget* control_of(const TemplateDialog& dialog, int id) {
     return qobject_cast<Widget*>(dialog.control(id));
 }
 
-// A grab of the window into "<folder>/<name>.png" under the build folder's screenshots,
-// in a subfolder named for the scale factor.
-void save_screenshot(QWidget& window, const char* name);
+// A grab of the window into "<name>.png" under the build folder's screenshots, in a subfolder
+// named for the scale factor; the name may hold folders of its own.
+void save_screenshot(QWidget& window, const QString& name);
 
 }  // namespace numora::testing
