@@ -3,13 +3,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QtTest>
-#include <cstring>
 
 #include "engine/answer_format.h"
 #include "platform/progress_window.h"
 #include "solvers/input_error_status.h"
-#include "solvers/linear_system_cells.h"
-#include "solvers/nonlinear_system_texts.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/help/help.h"
 #include "ui/layouts/linear_system_dialogs.h"
@@ -32,11 +29,6 @@ namespace {
 
 using Check = std::function<void(QWidget&, const QString&)>;
 
-void store_text(char* slot, const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    std::memcpy(slot, bytes.constData(), static_cast<std::size_t>(bytes.size()) + 1);
-}
-
 void evaluate(MainDialog& window, const char* expression) {
     control_of<QComboBox>(window, expression_box)->setEditText(QString::fromLatin1(expression));
     window.send_command(equals_button);
@@ -54,22 +46,6 @@ void check_next_modal(const QString& name, const Check& check) {
         check(*modal, name);
         modal->close();
     });
-}
-
-void fill_system_windows() {
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 6; ++column) {
-            store_text(linear_system_cells.a[row][column],
-                       row == column ? QStringLiteral("%1.5").arg(row + 4)
-                                     : QStringLiteral("-%1").arg(column + 1));
-        }
-        store_text(linear_system_cells.b[row], QStringLiteral("cos(%1)*100").arg(row * 15));
-        NonlinearSystemRow& stored = nonlinear_system_texts.rows[row];
-        store_text(stored.equation,
-                   QStringLiteral("u%1^3 + %2*u%1 - %3").arg(row + 1).arg(row + 2).arg(row * 10));
-        store_text(stored.unknown_name, QStringLiteral("u%1").arg(row + 1));
-        store_text(stored.guess, QStringLiteral("%1").arg(row + 3));
-    }
 }
 
 void check_main_windows(DataSaver& saver, const Check& check) {
@@ -108,7 +84,7 @@ void check_small_dialogs(QWidget& owner, const Check& check) {
 
 // After the main window has read its (empty) system files.
 void check_system_windows(QWidget& owner, const Check& check) {
-    fill_system_windows();
+    store_system_texts();
     SystemChooserDialog chooser(&owner);
     check_shown(chooser, QStringLiteral("system-chooser"), check);
     chooser.close();

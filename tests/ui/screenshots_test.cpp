@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <cstring>
 
 #include "engine/answer_format.h"
 #include "platform/progress_window.h"
@@ -58,33 +57,10 @@ void show_and_grab(QWidget& window, const QString& name) {
     save_screenshot(window, picture(name));
 }
 
-void store_text(char* slot, const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    std::memcpy(slot, bytes.constData(), static_cast<std::size_t>(bytes.size()) + 1);
-}
-
 void evaluate(MainDialog& window, const QString& expression) {
     auto* combo = control_of<QComboBox>(window, expression_box);
     combo->setEditText(expression);
     window.send_command(equals_button);
-}
-
-void store_systems() {
-    // Cells as people write them: numbers, expressions, a long one that scrolls.
-    for (int row = 0; row < 6; ++row) {
-        for (int column = 0; column < 6; ++column) {
-            store_text(linear_system_cells.a[row][column],
-                       row == column ? QStringLiteral("%1.5").arg(row + 4)
-                                     : QStringLiteral("-%1").arg(column + 1));
-        }
-        store_text(linear_system_cells.b[row], QStringLiteral("cos(%1)*100").arg(row * 15));
-        NonlinearSystemRow& stored = nonlinear_system_texts.rows[row];
-        store_text(
-            stored.equation,
-            QStringLiteral("u%1^3 + %2*u%1 - %3").arg(row + 1).arg(row + 2).arg((row + 1) * 10));
-        store_text(stored.unknown_name, QStringLiteral("u%1").arg(row + 1));
-        store_text(stored.guess, QStringLiteral("%1").arg(row + 3));
-    }
 }
 
 }  // namespace
@@ -198,7 +174,7 @@ class ScreenshotsTest : public QObject {
         DataSaver saver;
         MainDialog window(saver);
         window.show();
-        store_systems();
+        store_system_texts();
         SystemChooserDialog chooser(&window);
         show_and_grab(chooser, QStringLiteral("system-chooser"));
         chooser.close();

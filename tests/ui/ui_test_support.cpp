@@ -7,6 +7,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <cstring>
+
+#include "solvers/linear_system_cells.h"
+#include "solvers/nonlinear_system_texts.h"
 
 namespace numora::testing {
 
@@ -50,6 +54,28 @@ QObject* accept_next_message_box(std::function<void(const QString&)> seen) {
             modal->close();
         }
     });
+}
+
+void store_text(char* slot, const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    std::memcpy(slot, bytes.constData(), static_cast<std::size_t>(bytes.size()) + 1);
+}
+
+void store_system_texts() {
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            store_text(linear_system_cells.a[row][column],
+                       row == column ? QStringLiteral("%1.5").arg(row + 4)
+                                     : QStringLiteral("-%1").arg(column + 1));
+        }
+        store_text(linear_system_cells.b[row], QStringLiteral("cos(%1)*100").arg(row * 15));
+        NonlinearSystemRow& stored = nonlinear_system_texts.rows[row];
+        store_text(
+            stored.equation,
+            QStringLiteral("u%1^3 + %2*u%1 - %3").arg(row + 1).arg(row + 2).arg((row + 1) * 10));
+        store_text(stored.unknown_name, QStringLiteral("u%1").arg(row + 1));
+        store_text(stored.guess, QStringLiteral("%1").arg(row + 3));
+    }
 }
 
 void save_screenshot(QWidget& window, const QString& name) {

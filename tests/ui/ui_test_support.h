@@ -25,6 +25,12 @@ Widget* control_of(const TemplateDialog& dialog, int id) {
     return qobject_cast<Widget*>(dialog.control(id));
 }
 
+// Puts a text into a slot of the stored system texts.
+void store_text(char* slot, const QString& text);
+// The texts of both system windows as people write them, all six rows: numbers and
+// expressions in the linear cells, cubic equations in u1 to u6 with their guesses.
+void store_system_texts();
+
 // A grab of the window into "<name>.png" under the build folder's screenshots, in a subfolder
 // named for the scale factor; the name may hold folders of its own.
 void save_screenshot(QWidget& window, const QString& name);

@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
-#include <cstring>
+#include <functional>
 
 #include "engine/answer_format.h"
 #include "solvers/linear_system_cells.h"
@@ -41,13 +41,23 @@ bool in_sight(const QWidget& window, const QWidget& control) {
     return seen->rect().contains(place);
 }
 
-void store_text(char* slot, const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    std::memcpy(slot, bytes.constData(), static_cast<std::size_t>(bytes.size()) + 1);
-}
-
 QPlainTextEdit* box(const TemplateDialog& dialog, int id) {
     return control_of<QPlainTextEdit>(dialog, id);
+}
+
+// Solves the stored system of n unknowns and hands the results window to `check` while it is
+// open; it closes afterwards, whatever the check found.
+void with_results(int n, const std::function<void(TemplateDialog&)>& check) {
+    LinearInputDialog input(nullptr, n);
+    input.show();
+    bool seen = false;
+    when_modal_opens([&seen, &check](QWidget* modal) {
+        const auto close = qScopeGuard([modal] { modal->close(); });
+        seen = true;
+        check(*qobject_cast<TemplateDialog*>(modal));
+    });
+    input.send_command(linear_solve_button);
+    QVERIFY(seen);
 }
 
 }  // namespace
@@ -114,26 +124,16 @@ class WindowFitTest : public QObject {
             }
             store_text(linear_system_cells.b[row], QStringLiteral("%1").arg(row + 1));
         }
-        LinearInputDialog input(nullptr, unknowns);
-        input.show();
-        bool checked = false;
-        when_modal_opens([&checked](QWidget* modal) {
-            const auto close = qScopeGuard([modal] { modal->close(); });
-            auto* results = qobject_cast<TemplateDialog*>(modal);
-            const QSize full = layout_size(*results);
-            const QSize room = room_on_screen(*results, *results->screen());
-            QVERIFY(results->width() > full.width() || results->width() == room.width());
+        with_results(unknowns, [](TemplateDialog& results) {
+            const QSize full = layout_size(results);
+            const QSize room = room_on_screen(results, *results.screen());
+            QVERIFY(results.width() > full.width() || results.width() == room.width());
             for (const int id :
                  {results_x_field, results_inverse_field, results_b_field, results_a_field}) {
-                QPlainTextEdit* shown = box(*results, id);
-                const bool whole = shown->horizontalScrollBar()->maximum() == 0;
-                QVERIFY2(whole || results->width() == room.width(),
-                         qPrintable(QString::number(id)));
+                const bool whole = box(results, id)->horizontalScrollBar()->maximum() == 0;
+                QVERIFY2(whole || results.width() == room.width(), qPrintable(QString::number(id)));
             }
-            checked = true;
         });
-        input.send_command(linear_solve_button);
-        QVERIFY(checked);
     }
 
     // Two unknowns in four digits fit the layout: the window keeps its size, and grows its
@@ -147,50 +147,40 @@ class WindowFitTest : public QObject {
         store_text(linear_system_cells.a[1][1], QStringLiteral("3"));
         store_text(linear_system_cells.b[0], QStringLiteral("1"));
         store_text(linear_system_cells.b[1], QStringLiteral("2"));
-        LinearInputDialog input(nullptr, 2);
-        input.show();
-        bool checked = false;
-        when_modal_opens([&checked](QWidget* modal) {
-            const auto close = qScopeGuard([modal] { modal->close(); });
-            auto* results = qobject_cast<TemplateDialog*>(modal);
-            const QSize full = layout_size(*results);
-            if (room_on_screen(*results, *results->screen()).width() < full.width() + 200) {
-                checked = true;  // no room to grow on this screen
-                return;
+        with_results(2, [](TemplateDialog& results) {
+            const QSize full = layout_size(results);
+            if (room_on_screen(results, *results.screen()).width() < full.width() + 200) {
+                return;  // no room to grow on this screen
             }
-            QCOMPARE(results->size(), full);
-            QCOMPARE(results->minimumSize(), full);
-            for (QLabel* label : results->findChildren<StaticText*>()) {
-                auto* text = qobject_cast<StaticText*>(label);
-                QCOMPARE(text->text(), text->full_text());  // shown whole
+            QCOMPARE(results.size(), full);
+            QCOMPARE(results.minimumSize(), full);
+            for (const StaticText* label : results.findChildren<StaticText*>()) {
+                QCOMPARE(label->text(), label->full_text());  // shown whole
                 // Right-aligned: the text ends at the label's right edge, before its box.
                 const int text_end = label->geometry().right();
-                for (QPlainTextEdit* edit : results->findChildren<QPlainTextEdit*>()) {
+                for (QPlainTextEdit* edit : results.findChildren<QPlainTextEdit*>()) {
                     if (edit->geometry().top() <= label->geometry().top() &&
                         edit->geometry().bottom() >= label->geometry().bottom() &&
                         edit->x() > label->x()) {
-                        QVERIFY2(edit->x() - text_end >= 2, qPrintable(text->full_text()));
+                        QVERIFY2(edit->x() - text_end >= 2, qPrintable(label->full_text()));
                     }
                 }
             }
             // The matrices' cells stand in columns: a tab stop every eight characters.
-            QPlainTextEdit* matrix = box(*results, results_a_field);
+            QPlainTextEdit* matrix = box(results, results_a_field);
             const qreal eight =
                 8 * QFontMetricsF(matrix->font()).horizontalAdvance(QLatin1Char('0'));
             QVERIFY(std::abs(matrix->tabStopDistance() - eight) < 0.5);
-            const QRect x = box(*results, results_x_field)->geometry();
-            const QRect inverse = box(*results, results_inverse_field)->geometry();
-            const QRect a = box(*results, results_a_field)->geometry();
-            results->resize(full + QSize(200, 100));
-            QTRY_COMPARE(box(*results, results_inverse_field)->width(), inverse.width() + 150);
-            QCOMPARE(box(*results, results_x_field)->width(), x.width() + 50);
-            QCOMPARE(box(*results, results_inverse_field)->height(), inverse.height() + 50);
-            QCOMPARE(box(*results, results_a_field)->y(), a.y() + 50);
-            QCOMPARE(box(*results, results_a_field)->height(), a.height() + 50);
-            checked = true;
+            const QRect x = box(results, results_x_field)->geometry();
+            const QRect inverse = box(results, results_inverse_field)->geometry();
+            const QRect a = box(results, results_a_field)->geometry();
+            results.resize(full + QSize(200, 100));
+            QTRY_COMPARE(box(results, results_inverse_field)->width(), inverse.width() + 150);
+            QCOMPARE(box(results, results_x_field)->width(), x.width() + 50);
+            QCOMPARE(box(results, results_inverse_field)->height(), inverse.height() + 50);
+            QCOMPARE(box(results, results_a_field)->y(), a.y() + 50);
+            QCOMPARE(box(results, results_a_field)->height(), a.height() + 50);
         });
-        input.send_command(linear_solve_button);
-        QVERIFY(checked);
     }
 
     // Wider, the equations get the room; the other columns move along; the height stays.
