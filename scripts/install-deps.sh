@@ -4,6 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev groff-base qt6-base-dev fonts-dejavu-core)
+packages+=(libedit-dev)             # numora-cli eval's line editing, history and completion
+packages+=(tmux)                    # the test that types into numora-cli eval at a terminal
 packages+=(xvfb xdotool x11-utils)  # the end-to-end test: an X server, typing, display checks
 packages+=(locales)                 # the locale test: a locale with a decimal comma
 for arg in "$@"; do
