@@ -136,7 +136,7 @@ see 'numora> 1\+1' '2' 'numora>'
 
 # Ctrl-D ends, with the status of a run in which lines failed.
 keys C-d
-see 'numora> (\^D)?' 'exit status 1'
+see 'numora>( \^D)?' 'exit status 1'
 
 if [ "$editing" = ON ]; then
     # The history is kept for the next run, only its owner may read it, and Up recalls it.
@@ -155,7 +155,7 @@ if [ "$editing" = ON ]; then
     keys Up Up
     see "$slow_integ_line"
     keys C-u C-d
-    see 'numora> (\^D)?' 'exit status 0'
+    see 'numora>( \^D)?' 'exit status 0'
 fi
 
 echo "numora-cli eval at a terminal: $checks checks, $failures failed"
