@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "storage/stored_settings.h"
-#include "ui/data_saver.h"
+#include "ui/session/data_saver.h"
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/main_dialog.h"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "engine/function_support.h"
 
 namespace numora {

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "resources/dialog_template.h"
+#include "ui/layouts/dialog_template.h"
 
 namespace numora {
 
