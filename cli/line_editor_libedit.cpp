@@ -128,9 +128,10 @@ LineEditor::LineEditor() : state_(std::make_unique<LineEditorState>()) {
     el_set(editor, EL_PROMPT, prompt);
     el_set(editor, EL_HIST, history, state.history);
     el_set(editor, EL_GETCFN, read_key);
-    el_set(editor, EL_ADDFN, "numora-complete", "Complete the name before the cursor", complete);
+    // The wide form keeps the names as given; the narrow one copies them and never frees them.
+    el_wset(editor, EL_ADDFN, L"numora-complete", L"Complete the name before the cursor", complete);
     el_set(editor, EL_BIND, "^I", "numora-complete", nullptr);
-    el_set(editor, EL_ADDFN, "numora-drop-line", "Drop the line being typed", drop_line);
+    el_wset(editor, EL_ADDFN, L"numora-drop-line", L"Drop the line being typed", drop_line);
     el_set(editor, EL_BIND, "^C", "numora-drop-line", nullptr);
     el_source(editor, nullptr);  // ~/.editrc, for vi keys or other bindings
 
