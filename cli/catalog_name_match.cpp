@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cli/ignoring_case.h"
 #include "units/unit_catalog.h"
 
 namespace numora::cli {
@@ -15,28 +16,8 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool is_word_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-bool starts_ignoring_case(std::string_view text, std::string_view start) {
-    if (start.empty() || start.size() > text.size()) {
-        return false;
-    }
-    for (std::size_t index = 0; index < start.size(); ++index) {
-        if (lower(text[index]) != lower(start[index])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && starts_ignoring_case(a, b);
+    return is_ascii_letter(c) || is_ascii_digit(c);
 }
 
 // A rule that a name (trimmed) and the argument (trimmed, not empty) fit.
@@ -46,19 +27,11 @@ bool same_name(std::string_view name, std::string_view wanted) {
     return name == wanted;
 }
 
-bool same_name_ignoring_case(std::string_view name, std::string_view wanted) {
-    return same_ignoring_case(name, wanted);
-}
-
-bool starts_name(std::string_view name, std::string_view wanted) {
-    return starts_ignoring_case(name, wanted);
-}
-
 bool starts_a_word(std::string_view name, std::string_view wanted) {
     for (std::size_t index = 0; index < name.size(); ++index) {
         const bool word_start =
             is_word_char(name[index]) && (index == 0 || !is_word_char(name[index - 1]));
-        if (word_start && starts_ignoring_case(name.substr(index), wanted)) {
+        if (word_start && starts_with_ignoring_case(name.substr(index), wanted)) {
             return true;
         }
     }
@@ -86,13 +59,12 @@ bool is_symbol(std::string_view name, std::string_view wanted) {
 
 bool is_symbol_ignoring_case(std::string_view name, std::string_view wanted) {
     const Symbols symbols = symbols_of(name);
-    return (!symbols.before.empty() && same_ignoring_case(symbols.before, wanted)) ||
-           (!symbols.inside.empty() && same_ignoring_case(symbols.inside, wanted));
+    return same_ignoring_case(symbols.before, wanted) || same_ignoring_case(symbols.inside, wanted);
 }
 
 bool starts_name_or_symbol(std::string_view name, std::string_view wanted) {
-    return starts_ignoring_case(name, wanted) ||
-           starts_ignoring_case(symbols_of(name).inside, wanted);
+    return starts_with_ignoring_case(name, wanted) ||
+           starts_with_ignoring_case(symbols_of(name).inside, wanted);
 }
 
 template <typename NameOf, std::size_t rule_count>
@@ -126,9 +98,9 @@ NameMatch match(std::string_view argument, int count, NameOf name_of,
     return found;
 }
 
-constexpr NameRule category_rules[] = {same_name, same_name_ignoring_case, starts_name,
+constexpr NameRule category_rules[] = {same_name, same_ignoring_case, starts_with_ignoring_case,
                                        starts_a_word};
-constexpr NameRule unit_rules[] = {same_name, same_name_ignoring_case, is_symbol,
+constexpr NameRule unit_rules[] = {same_name, same_ignoring_case, is_symbol,
                                    is_symbol_ignoring_case, starts_name_or_symbol};
 
 }  // namespace

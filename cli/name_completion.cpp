@@ -3,23 +3,12 @@
 #include <algorithm>
 
 #include "cli/function_list.h"
+#include "cli/ignoring_case.h"
 #include "engine/text_chars.h"
 #include "engine/user_variables.h"
 
 namespace numora::cli {
 namespace {
-
-bool starts_with_ignoring_case(std::string_view name, std::string_view start) {
-    if (start.size() > name.size()) {
-        return false;
-    }
-    for (std::size_t index = 0; index < start.size(); ++index) {
-        if (lower_ascii(name[index]) != lower_ascii(start[index])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::vector<std::string> names_starting_with(std::string_view word) {
     std::vector<std::string> names;
