@@ -159,7 +159,7 @@ static_assert(one_name_per_argument(), "argument_names holds one name per argume
 template <TokenType code>
 [[nodiscard]] inline int real_function_result(double x, double& re, double& im) {
     constexpr RealBranch real = builtin_functions[code - token_cos].real;
-    static_assert(real != nullptr, "the function has a real branch");
+    static_assert(is_real_branch<real>, "the function has a real branch");
     if (!real(x)) {
         return function_support::fail(builtin_functions[code - token_cos].domain_error, re, im);
     }
