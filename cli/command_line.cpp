@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "engine/text_chars.h"
 
 namespace numora::cli {
 namespace {
@@ -84,14 +85,10 @@ void restart_getopt() {
     optind = 1;
 }
 
-// "-" is standard input, and "-40" or "-.5" a number: no option is a digit or a sign.
+// "-" is standard input, and "-40", "-.5" or "-(2)" a value: every option starts with "--" or a
+// dash and a letter.
 bool is_operand(const char* argument) {
-    if (argument[0] != '-' || argument[1] == '\0') {
-        return true;
-    }
-    const char next = argument[1];
-    const bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
-    return next != '-' && !letter;
+    return argument[0] != '-' || (argument[1] != '-' && !is_ascii_letter(argument[1]));
 }
 
 bool parse_integer(const char* text, int low, int high, int& value) {

@@ -17,7 +17,6 @@ constexpr Command commands[] = {
       "      line's is \"error CODE at POSITION: MESSAGE\". When standard input and output are\n"
       "      a terminal: a prompt, line editing, a history kept across runs, Tab to complete\n"
       "      a name; Ctrl-C drops the line or stops a running integ or root, Ctrl-D ends.\n"},
-
      run_eval},
     {{"functions",
       option_json,
@@ -45,7 +44,6 @@ constexpr Command commands[] = {
       "      of its words (Length); FROM and TO are indexes, names, symbols (the text before a\n"
       "      unit's parenthesis or inside it: m, ft, C, F) or the start of a name. Letter case\n"
       "      and surrounding blanks are ignored; an ambiguous name lists its candidates.\n"},
-
      run_convert},
     {{"linear",
       computing_options | option_unknowns | option_table,

@@ -46,10 +46,15 @@ char* prompt(EditLine*) {
     return text;
 }
 
-// libedit's read of one key, made to hand over an interrupt (a read the signal broke off) as
-// the drop key, and to redraw for a new window size. Bytes are keys: the language is ASCII.
+// libedit's read of one key, made to hand over an interrupt as the drop key, whether it broke
+// off the read or came just before it, and to redraw for a new window size. Bytes are keys:
+// the language is ASCII.
 int read_key(EditLine* editor, wchar_t* key) {
     for (;;) {
+        if (take_interrupt()) {
+            *key = drop_key;
+            return 1;
+        }
         unsigned char byte = 0;
         const ssize_t count = ::read(STDIN_FILENO, &byte, 1);
         if (count == 1) {
@@ -61,10 +66,6 @@ int read_key(EditLine* editor, wchar_t* key) {
         }
         if (errno != EINTR) {
             return -1;
-        }
-        if (take_interrupt()) {
-            *key = drop_key;
-            return 1;
         }
         if (window_resized != 0) {
             window_resized = 0;

@@ -22,27 +22,22 @@ LineEditor::Read LineEditor::read(std::string& line) {
     flush_standard_output();
     line.clear();
     for (;;) {
+        if (take_interrupt()) {
+            // The terminal has thrown the typed text away and shown ^C.
+            std::putchar('\n');
+            return Read::dropped;
+        }
         char byte = 0;
         const ssize_t count = ::read(STDIN_FILENO, &byte, 1);
+        if (count == 1 && byte == '\n') {
+            return Read::line;
+        }
         if (count == 1) {
-            if (byte == '\n') {
-                return Read::line;
-            }
             line += byte;
-            continue;
+        } else if (count == 0 || errno != EINTR) {
+            // Ctrl-D after some text hands that text over as the line.
+            return count == 0 && !line.empty() ? Read::line : Read::ended;
         }
-        if (count < 0 && errno == EINTR) {
-            if (take_interrupt()) {
-                // The terminal has thrown the typed text away and shown ^C.
-                std::putchar('\n');
-                return Read::dropped;
-            }
-            continue;
-        }
-        if (count < 0 || line.empty()) {
-            return Read::ended;
-        }
-        return Read::line;  // Ctrl-D after some text: that text is the line
     }
 }
 
