@@ -76,6 +76,13 @@ struct Split {
 // false and keeps x when x lies outside the function's domain.
 using RealBranch = bool (*)(double& x);
 
+// Whether a branch is there, told by the template argument rather than by comparing the address
+// with nullptr, which GCC does not take as a constant expression under -fsanitize=undefined.
+template <RealBranch real>
+inline constexpr bool is_real_branch = true;
+template <>
+inline constexpr bool is_real_branch<nullptr> = false;
+
 [[nodiscard]] inline bool real_cos(double& x) {
     x = std::cos(argument_in_radians(x));
     return true;

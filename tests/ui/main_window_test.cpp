@@ -1,7 +1,6 @@
 // The main window driven as a person uses it: keys and clicks on its controls by number.
 
 #include <QComboBox>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,7 +279,7 @@ class MainWindowTest : public QObject {
 
             QString expression_line;
             QString caret_line;
-            bool fixed_pitch = false;
+            bool lines_up = false;
             bool aligned = false;
             bool cut_marked = false;
             int layout_id = 0;
@@ -291,7 +290,9 @@ class MainWindowTest : public QObject {
                 caret_line = QString::fromStdString(debug->text(debug_caret_line));
                 auto* line = control_of<QLabel>(*debug, debug_expression_line);
                 auto* caret = control_of<QLabel>(*debug, debug_caret_line);
-                fixed_pitch = QFontInfo(line->font()).fixedPitch();
+                lines_up = line->font() == caret->font() &&
+                           one_advance(line->font(), expression_line + caret_line) &&
+                           one_advance(debug->font(), printable_ascii());
                 aligned = line->x() == caret->x();
                 // In a font too wide for its place the line would be cut: it says so.
                 auto* shown = qobject_cast<StaticText*>(line);
@@ -307,8 +308,8 @@ class MainWindowTest : public QObject {
             QVERIFY(engine.error.position >= 0);
             QCOMPARE(caret_line.indexOf(QLatin1Char('^')), engine.error.position);
             QVERIFY(cut_marked);
+            QVERIFY(lines_up);
             QVERIFY(aligned);
-            QVERIFY(fixed_pitch);
             QTRY_COMPARE(window_->focusWidget(), expression_combo());
         }
         // After a success F3 opens nothing.

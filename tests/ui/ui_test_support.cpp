@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -54,6 +55,33 @@ QObject* accept_next_message_box(std::function<void(const QString&)> seen) {
             modal->close();
         }
     });
+}
+
+bool one_advance(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal advance = 0;
+    QString shown;
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\r') || character == QLatin1Char('\n') ||
+            character == QLatin1Char('\t')) {
+            continue;
+        }
+        const qreal width = metrics.horizontalAdvance(character);
+        if (width <= 0 || (advance > 0 && width != advance)) {
+            return false;
+        }
+        advance = width;
+        shown += character;
+    }
+    return metrics.horizontalAdvance(shown) == shown.size() * advance;
+}
+
+QString printable_ascii() {
+    QString characters;
+    for (char c = ' '; c <= '~'; ++c) {
+        characters += QLatin1Char(c);
+    }
+    return characters;
 }
 
 void store_text(char* slot, const QString& text) {
