@@ -61,5 +61,11 @@ TEST_F(ExactAnswers, QuotientsBeyondTheirSquaresAreCorrectlyRounded) {
     }
 }
 
+TEST_F(ExactAnswers, FinancialFunctionsAtLargeRates) {
+    for (const ExactRow& row : large_rate_rows) {
+        expect_correctly_rounded(row);
+    }
+}
+
 }  // namespace
 }  // namespace numora
