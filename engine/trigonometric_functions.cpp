@@ -6,6 +6,7 @@
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
+#include "engine/infinite_parts.h"
 #include "engine/two_doubles.h"
 
 namespace numora {
@@ -118,19 +119,34 @@ int function_cos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_cos>(x, re, im);
     }
-    return complex_result(std::cos(x) * std::cosh(y), -(std::sin(x) * std::sinh(y)), re, im);
+    if (cosh_at_infinite_part(-y, x, re, im)) {
+        return 1;
+    }
+    return complex_result(std::cos(x) * std::cosh(y), -times_overflowed(std::sin(x), std::sinh(y)),
+                          re, im);
 }
 
 int function_sin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_sin>(x, re, im);
     }
-    return complex_result(std::sin(x) * std::cosh(y), std::cos(x) * std::sinh(y), re, im);
+    double p = 0.0;
+    double q = 0.0;
+    if (sinh_at_infinite_part(-y, x, p, q)) {
+        return complex_result(q, -p, re, im);
+    }
+    return complex_result(times_overflowed(std::sin(x), std::cosh(y)), std::cos(x) * std::sinh(y),
+                          re, im);
 }
 
 int function_tan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_tan>(x, re, im);
+    }
+    double p = 0.0;
+    double q = 0.0;
+    if (tanh_at_infinite_part(-y, x, p, q)) {
+        return complex_result(q, -p, re, im);
     }
     const double sinh_y = std::sinh(y);
     const double cos_x = std::cos(x);
