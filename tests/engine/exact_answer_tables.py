@@ -5,8 +5,8 @@
 
 Each value is the true value of the line's mathematics for the doubles it types, as the nearest
 double and the nearest double to what that leaves (hi, lo): exact rational arithmetic for
-quotients and compound interest, 300-bit arithmetic (mpmath, Debian's python3-mpmath) for the
-inverse functions. The cases are drawn with fixed seeds, among those where the written formula
+quotients and compound interest, 2600-bit arithmetic (mpmath, Debian's python3-mpmath) for the
+inverse functions, enough for parts that lie 2^2000 apart. The cases are drawn with fixed seeds, among those where the written formula
 in doubles misses the correctly rounded value, so that each row shows what it guards. The test
 itself needs neither Python nor mpmath.
 """
@@ -16,7 +16,7 @@ from fractions import Fraction
 
 import mpmath
 
-mpmath.mp.prec = 300
+mpmath.mp.prec = 2600
 
 
 def literal(x):
@@ -161,6 +161,78 @@ def financial_rows(count, seed):
     return rows
 
 
+# Complex inverse functions ---------------------------------------------------------------------
+
+
+def sign_with_tiebreak(p, q):
+    if p == 0.0 and q == 0.0:
+        return 0
+    return 1 if p > 0.0 or (p == 0.0 and q > 0.0) else -1
+
+
+def guarded(function, *args):
+    try:
+        return function(*args)
+    except (ValueError, OverflowError, ZeroDivisionError):
+        return math.nan
+
+
+def written_inverse(name, x, y):
+    """acos, asin or atan of x + yi by the written formulas, in doubles."""
+    if name == "atan":
+        first, second = (0.0, 0.0) if x == 0.0 else (x, -x)
+        re = 0.5 * math.atan2(first, 1.0 - y) - 0.5 * math.atan2(second, 1.0 + y)
+        ratio = guarded(lambda: ((1.0 + y) * (1.0 + y) + x * x) / ((1.0 - y) * (1.0 - y) + x * x))
+        return re, 0.25 * guarded(math.log, ratio)
+    a = 0.5 * math.sqrt((x + 1.0) * (x + 1.0) + y * y)
+    b = 0.5 * math.sqrt((x - 1.0) * (x - 1.0) + y * y)
+    w = guarded(math.log, a + b + guarded(math.sqrt, (a + b) * (a + b) - 1.0))
+    if name == "acos":
+        return guarded(math.acos, a - b), sign_with_tiebreak(-y, x) * w
+    return guarded(math.asin, a - b), sign_with_tiebreak(y, -x) * w
+
+
+def exact_fraction(value):
+    """The mpf value as an exact rational."""
+    if value == 0:
+        return Fraction(0)
+    mantissa, exponent = value.man_exp
+    mantissa = -abs(mantissa) if value < 0 else abs(mantissa)
+    return mantissa * Fraction(2) ** exponent
+
+
+def true_inverse(name, x, y):
+    value = {"acos": mpmath.acos, "asin": mpmath.asin, "atan": mpmath.atan}[name](
+        mpmath.mpc(x, y))
+    return exact_fraction(value.real), exact_fraction(value.imag)
+
+
+def inverse_points(r):
+    """Points across the plane, near the branch points +-1 and near the axes."""
+    kind = r.randrange(4)
+    if kind == 0:
+        return log_uniform(r, -5, 5), log_uniform(r, -5, 5)
+    if kind == 1:
+        return r.choice((1.0, -1.0)) * (1.0 + log_uniform(r, -15, -1)), log_uniform(r, -15, -1)
+    if kind == 2:
+        return (0.0, log_uniform(r, -5, 5)) if r.random() < 0.5 else (
+            log_uniform(r, -5, 5), log_uniform(r, -300, -20))
+    return log_uniform(r, 5, 250), log_uniform(r, -250, 250)
+
+
+def inverse_rows(count, seed):
+    random_source = random.Random(seed)
+    rows = []
+    while len(rows) < count:
+        name = ("acos", "asin", "atan")[len(rows) % 3]
+        x, y = inverse_points(random_source)
+        true_re, true_im = true_inverse(name, x, y)
+        if written_inverse(name, x, y) == (hi_lo(true_re)[0], hi_lo(true_im)[0]):
+            continue
+        rows.append((name + complex_literal(x, y), true_re, true_im))
+    return rows
+
+
 # Output ----------------------------------------------------------------------------------------
 
 
@@ -197,6 +269,9 @@ def main():
                 "pmt, pv and fv at rates whose growth factor (1 + r)^N leaves the doubles.",
                 [("pmt(2,4e154,2)", true_financial("pmt", [2, 4e154, 2]), Fraction(0))] +
                 financial_rows(17, 5))
+    print_table("inverse_function_rows",
+                "acos, asin and atan across the plane, near the branch points and the axes.",
+                [("acos(9i)", *true_inverse("acos", 0.0, 9.0))] + inverse_rows(35, 6))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 // Typed lines checked to the ulp against their true values: the tables of
-// exact_answer_tables.inc, written by exact_answer_tables.py from exact rational arithmetic.
+// exact_answer_tables.inc, written by exact_answer_tables.py from exact rational arithmetic and
+// 2600-bit arithmetic.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,6 +64,13 @@ TEST_F(ExactAnswers, QuotientsBeyondTheirSquaresAreCorrectlyRounded) {
 
 TEST_F(ExactAnswers, FinancialFunctionsAtLargeRates) {
     for (const ExactRow& row : large_rate_rows) {
+        expect_correctly_rounded(row);
+    }
+}
+
+// Each row is a point where the written formulas miss the correctly rounded value.
+TEST_F(ExactAnswers, ComplexInverseFunctionsAreCorrectlyRounded) {
+    for (const ExactRow& row : inverse_function_rows) {
         expect_correctly_rounded(row);
     }
 }
