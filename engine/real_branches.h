@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "engine/function_support.h"
 
 namespace numora {
@@ -74,6 +75,13 @@ struct Split {
 // function's own). Each replaces x by the function's value at x and returns true, or returns
 // false and keeps x when x lies outside the function's domain.
 using RealBranch = bool (*)(double& x);
+
+// Whether a branch is there, told by the template argument rather than by comparing the address
+// with nullptr, which GCC does not take as a constant expression under -fsanitize=undefined.
+template <RealBranch real>
+inline constexpr bool is_real_branch = true;
+template <>
+inline constexpr bool is_real_branch<nullptr> = false;
 
 [[nodiscard]] inline bool real_cos(double& x) {
     x = std::cos(argument_in_radians(x));

@@ -25,7 +25,7 @@ template <std::size_t row = 0>
         return false;
     } else {
         constexpr RealBranch real = builtin_functions[row].real;
-        if constexpr (real != nullptr) {
+        if constexpr (is_real_branch<real>) {
             if (kind == run_kind(builtin_functions[row].code)) {
                 return real(x);
             }

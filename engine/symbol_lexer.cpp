@@ -1,6 +1,7 @@
 // Symbols: operators, function names, constants, iteration variables and user variables.
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "engine/builtin_function_table.h"
 #include "engine/engine_state.h"
 #include "engine/lexer.h"

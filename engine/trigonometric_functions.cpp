@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/math_constants.h"
 #include "engine/builtin_function_table.h"
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"

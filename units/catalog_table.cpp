@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "engine/complex_value.h"
+#include "common/math_constants.h"
 #include "units/unit_catalog.h"
 
 namespace numora {

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# End-to-end sessions of the installed desktop program under Xvfb, typed with xdotool.
-#   end_to_end.sh install PREFIX CMAKE BUILD   installs BUILD into PREFIX and checks what landed
-#   end_to_end.sh close PREFIX                 types lines, closes with Esc, checks the data files
-#   end_to_end.sh kill PREFIX                  kill -9 after an evaluation, checks the files
-#                                              survived, then starts again on them
+# End-to-end sessions of the desktop program under Xvfb, typed with xdotool, started as the
+# desktop's menu starts it: by the Exec line of the desktop entry ENTRY, with PREFIX/bin first
+# on the PATH. PREFIX holds bin/numora and its machine-wide settings: an installation, or a
+# build folder.
+#   end_to_end.sh close PREFIX ENTRY   types lines, closes with Esc, checks the data files
+#   end_to_end.sh kill PREFIX ENTRY    kill -9 after an evaluation, checks the files survived,
+#                                      then starts again on them
 # Exits 77 (skipped) only when no X server can be started here.
 set -euo pipefail
 
 mode=$1
 prefix=$2
+entry=$3
 
 fail() {
     echo "FAIL: $*" >&2
@@ -46,34 +49,6 @@ expect_names() {  # FILE, then the names of the first slots
         i=$((i + 1))
     done
 }
-
-install_and_check() {
-    local cmake=$1 build=$2
-    rm -rf "$prefix"
-    "$cmake" --install "$build" --prefix "$prefix"
-    local file
-    for file in bin/numora bin/numora-cli; do
-        [ -x "$prefix/$file" ] || fail "$file was not installed"
-    done
-    for file in share/icons/hicolor/scalable/apps/numora.svg \
-        share/icons/hicolor/48x48/apps/numora.png; do
-        [ -s "$prefix/$file" ] || fail "$file was not installed"
-    done
-    local entry=$prefix/share/applications/numora.desktop
-    grep -qx 'Categories=Utility;Calculator;' "$entry" || fail "$entry lacks its categories"
-    grep -qxF "Exec=\"$prefix/bin/numora\"" "$entry" ||
-        fail "$entry does not start $prefix/bin/numora"
-    # "Path" names the folder as the running program sees itself, every link resolved.
-    local key=$prefix/etc/xdg/Tovr/Numora21/Settings.key folder
-    folder=$(realpath "$prefix/bin")
-    grep -qxF "Path = string \"$folder\"" "$key" || fail "$key does not name $folder"
-    grep -q '^Pref = string "' "$key" || fail "$key has no Pref"
-}
-
-if [ "$mode" = install ]; then
-    install_and_check "$3" "$4"
-    exit 0
-fi
 
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIP: Xvfb is not installed" >&2
@@ -119,7 +94,12 @@ chmod 700 "$XDG_RUNTIME_DIR"
 data=$XDG_DATA_HOME/Numora
 
 start_program() {
-    "$prefix/bin/numora" >>"$work/program.log" 2>&1 &
+    # The entry's command has no field codes or quotes: it is split into words as it stands.
+    local command
+    command=$(sed -n 's/^Exec=//p' "$entry")
+    [ -n "$command" ] || fail "$entry has no Exec line"
+    # shellcheck disable=SC2086
+    PATH="$prefix/bin:$PATH" $command >>"$work/program.log" 2>&1 &
     program_pid=$!
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) ||

@@ -6,6 +6,7 @@
 #include <complex>
 #include <numbers>
 
+#include "common/math_constants.h"
 #include "tests/engine/engine_math_fixture.h"
 
 namespace numora::testing {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/math_constants.h"
 #include "engine/evaluator.h"
 #include "engine/lexer.h"
 #include "engine/token_list.h"

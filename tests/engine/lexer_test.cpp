@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/math_constants.h"
 #include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"

@@ -17,7 +17,7 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "ui/help.h"
+#include "ui/help/help.h"
 #include "ui/help/help_pages.h"
 #include "ui/help/help_viewer.h"
 

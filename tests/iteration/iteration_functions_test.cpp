@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/math_constants.h"
 #include "engine/engine_state.h"
 #include "engine/evaluate_line.h"
 #include "engine/lexer.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/math_constants.h"
 #include "core/process_state.h"
 #include "engine/engine_state.h"
 #include "platform/recording_platform.h"

@@ -1,11 +1,11 @@
-#include "ui/answer_format_controller.h"
+#include "ui/logic/answer_format_controller.h"
 
 #include <gtest/gtest.h>
 
 #include "core/process_state.h"
 #include "engine/answer_format.h"
-#include "resources/dialogs/answer_format_dialog.h"
 #include "tests/ui/fake_controls.h"
+#include "ui/layouts/answer_format_dialog.h"
 
 namespace numora::testing {
 namespace {

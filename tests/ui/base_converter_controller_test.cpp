@@ -1,9 +1,9 @@
-#include "ui/base_converter_controller.h"
+#include "ui/logic/base_converter_controller.h"
 
 #include <gtest/gtest.h>
 
-#include "resources/dialogs/base_converter_dialog.h"
 #include "tests/ui/fake_controls.h"
+#include "ui/layouts/base_converter_dialog.h"
 
 namespace numora::testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "engine/answer_format.h"
-#include "resources/dialogs/base_converter_dialog.h"
-#include "resources/dialogs/main_dialog.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/data_saver.h"
+#include "ui/layouts/base_converter_dialog.h"
+#include "ui/layouts/main_dialog.h"
+#include "ui/session/data_saver.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/base_converter_dialog.h"
 #include "ui/windows/main_dialog.h"

@@ -5,7 +5,7 @@
 
 #include "storage/expression_history.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/data_saver.h"
+#include "ui/session/data_saver.h"
 #include "ui/toolkit/qt_platform.h"
 
 namespace numora::testing {

@@ -1,4 +1,4 @@
-#include "ui/debug_view.h"
+#include "ui/logic/debug_view.h"
 
 #include <gtest/gtest.h>
 

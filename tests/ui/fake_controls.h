@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialog_controls.h"
+#include "ui/logic/dialog_controls.h"
 
 namespace numora::testing {
 

@@ -2,7 +2,6 @@
 // the cells by number, the buttons, Enter, and the boxes and windows that come up over them.
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -11,15 +10,15 @@
 
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
-#include "resources/dialogs/answer_format_dialog.h"
-#include "resources/dialogs/debug_dialog.h"
-#include "resources/dialogs/linear_system_dialogs.h"
-#include "resources/dialogs/main_dialog.h"
-#include "resources/dialogs/system_chooser_dialog.h"
 #include "solvers/linear_system_cells.h"
 #include "storage/preferences.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/data_saver.h"
+#include "ui/layouts/answer_format_dialog.h"
+#include "ui/layouts/debug_dialog.h"
+#include "ui/layouts/linear_system_dialogs.h"
+#include "ui/layouts/main_dialog.h"
+#include "ui/layouts/system_chooser_dialog.h"
+#include "ui/session/data_saver.h"
 #include "ui/toolkit/dialog_units.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/linear_input_dialog.h"
@@ -37,7 +36,7 @@ struct ShownResults {
     int layout_id = -1;
     QString x, determinant, condition, a, b, inverse;
     int x_lines = 0;
-    bool fixed_pitch = false;
+    bool lines_up = false;  // every character shown has one advance
 };
 
 ShownResults read_results(TemplateDialog& results) {
@@ -51,7 +50,9 @@ ShownResults read_results(TemplateDialog& results) {
     shown.inverse = text_of(results, results_inverse_field);
     auto* x = control_of<QPlainTextEdit>(results, results_x_field);
     shown.x_lines = x->document()->blockCount();
-    shown.fixed_pitch = QFontInfo(x->font()).fixedPitch();
+    shown.lines_up = one_advance(x->font(), shown.x + shown.determinant + shown.condition +
+                                                shown.a + shown.b + shown.inverse) &&
+                     one_advance(results.font(), printable_ascii());
     return shown;
 }
 
@@ -197,7 +198,7 @@ class LinearDialogsTest : public QObject {
         QVERIFY(std::abs(shown.determinant.toDouble() + 1.0) < 1e-12);
         QCOMPARE(shown.b, QStringLiteral("8\r\n-11\r\n-3"));
         QVERIFY(shown.a.startsWith(QStringLiteral("2.00000000000000       \t")));
-        QVERIFY(shown.fixed_pitch);
+        QVERIFY(shown.lines_up);
         QCOMPARE(QString::fromLatin1(linear_system_cells.a[1][0]), QStringLiteral("-3"));
         QCOMPARE(QString::fromLatin1(linear_system_cells.b[2]), QStringLiteral("-3"));
         QVERIFY(!dialog_->is_enabled(linear_debug_button));

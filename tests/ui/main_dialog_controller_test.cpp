@@ -1,4 +1,4 @@
-#include "ui/main_dialog_controller.h"
+#include "ui/logic/main_dialog_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include "engine/engine_state.h"
 #include "engine/user_variables.h"
 #include "platform/recording_platform.h"
-#include "resources/dialogs/main_dialog.h"
 #include "solvers/input_error_status.h"
 #include "storage/data_files.h"
 #include "storage/expression_history.h"
 #include "tests/ui/fake_controls.h"
 #include "tests/ui/test_installation.h"
-#include "ui/main_window_state.h"
+#include "ui/layouts/main_dialog.h"
+#include "ui/logic/main_window_state.h"
 #include "units/unit_catalog.h"
 
 namespace numora::testing {

@@ -1,7 +1,6 @@
 // The main window driven as a person uses it: keys and clicks on its controls by number.
 
 #include <QComboBox>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,13 +12,13 @@
 
 #include "engine/answer_format.h"
 #include "engine/engine_state.h"
-#include "resources/dialogs/answer_format_dialog.h"
-#include "resources/dialogs/debug_dialog.h"
-#include "resources/dialogs/main_dialog.h"
 #include "storage/preferences.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/data_saver.h"
-#include "ui/main_window_state.h"
+#include "ui/layouts/answer_format_dialog.h"
+#include "ui/layouts/debug_dialog.h"
+#include "ui/layouts/main_dialog.h"
+#include "ui/logic/main_window_state.h"
+#include "ui/session/data_saver.h"
 #include "ui/toolkit/progress_dialog.h"
 #include "ui/toolkit/qt_platform.h"
 #include "ui/windows/main_dialog.h"
@@ -169,7 +168,7 @@ class MainWindowTest : public QObject {
 
             QString expression_line;
             QString caret_line;
-            bool fixed_pitch = false;
+            bool lines_up = false;
             bool aligned = false;
             int layout_id = 0;
             when_modal_opens([&](QWidget* modal) {
@@ -179,7 +178,9 @@ class MainWindowTest : public QObject {
                 caret_line = QString::fromStdString(debug->text(debug_caret_line));
                 auto* line = control_of<QLabel>(*debug, debug_expression_line);
                 auto* caret = control_of<QLabel>(*debug, debug_caret_line);
-                fixed_pitch = QFontInfo(line->font()).fixedPitch();
+                lines_up = line->font() == caret->font() &&
+                           one_advance(line->font(), expression_line + caret_line) &&
+                           one_advance(debug->font(), printable_ascii());
                 aligned = line->x() == caret->x();
                 debug->send_command(ok_command);
             });
@@ -188,7 +189,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(expression_line, QStringLiteral("12+3*/4"));
             QVERIFY(engine.error.position >= 0);
             QCOMPARE(caret_line.indexOf(QLatin1Char('^')), engine.error.position);
-            QVERIFY(fixed_pitch);
+            QVERIFY(lines_up);
             QVERIFY(aligned);
             QTRY_COMPARE(window_->focusWidget(), expression_combo());
         }

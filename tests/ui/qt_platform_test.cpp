@@ -9,8 +9,8 @@
 
 #include "platform/message_boxes.h"
 #include "platform/progress_window.h"
-#include "resources/dialogs/progress_dialog.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/layouts/progress_dialog.h"
 #include "ui/toolkit/progress_dialog.h"
 #include "ui/toolkit/qt_platform.h"
 

@@ -6,14 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "resources/dialogs/linear_system_dialogs.h"
-#include "resources/dialogs/nonlinear_dialog.h"
-#include "resources/dialogs/system_chooser_dialog.h"
 #include "tests/solvers/fake_linear_window.h"
 #include "tests/ui/fake_controls.h"
-#include "ui/linear_input_controller.h"
-#include "ui/nonlinear_controller.h"
-#include "ui/system_chooser_controller.h"
+#include "ui/layouts/linear_system_dialogs.h"
+#include "ui/layouts/nonlinear_dialog.h"
+#include "ui/layouts/system_chooser_dialog.h"
+#include "ui/logic/linear_input_controller.h"
+#include "ui/logic/nonlinear_controller.h"
+#include "ui/logic/system_chooser_controller.h"
 
 namespace numora::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "solvers/input_error_status.h"
 #include "storage/expression_history.h"
 #include "storage/preferences.h"
-#include "ui/main_window_state.h"
+#include "ui/logic/main_window_state.h"
 #include "units/unit_catalog.h"
 
 namespace numora::testing {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/ui/ui_test_support.h"
+#include "ui/toolkit/fixed_font.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora::testing {
@@ -111,6 +112,21 @@ class ToolkitTest : public QObject {
         QCOMPARE(dialog_->control(evaluate_tooltip_button)->toolTip(),
                  QStringLiteral("Evaluate the Expression"));
         QVERIFY(dialog_->control(apply_button)->toolTip().isEmpty());
+    }
+
+    void the_fixed_font_lines_up_and_a_proportional_one_gets_a_stand_in() {
+        for (const int points : {8, 10, 11}) {
+            QVERIFY2(one_advance(fixed_font(points), printable_ascii()),
+                     qPrintable(fixed_font(points).family()));
+            QCOMPARE(fixed_font(points).pointSize(), points);
+        }
+        const QFont proportional = QApplication::font();
+        if (one_advance(proportional, printable_ascii())) {
+            QSKIP("the desktop's font is monospaced itself");
+        }
+        const QFont stand_in = monospaced_font(proportional, 9);
+        QVERIFY2(one_advance(stand_in, printable_ascii()), qPrintable(stand_in.family()));
+        QCOMPARE(stand_in.pointSize(), 9);
     }
 
     void enter_presses_the_focused_button_or_else_the_hidden_default_one() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -49,6 +50,33 @@ QObject* accept_next_message_box(std::function<void(const QString&)> seen) {
             modal->close();
         }
     });
+}
+
+bool one_advance(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    qreal advance = 0;
+    QString shown;
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\r') || character == QLatin1Char('\n') ||
+            character == QLatin1Char('\t')) {
+            continue;
+        }
+        const qreal width = metrics.horizontalAdvance(character);
+        if (width <= 0 || (advance > 0 && width != advance)) {
+            return false;
+        }
+        advance = width;
+        shown += character;
+    }
+    return metrics.horizontalAdvance(shown) == shown.size() * advance;
+}
+
+QString printable_ascii() {
+    QString characters;
+    for (char c = ' '; c <= '~'; ++c) {
+        characters += QLatin1Char(c);
+    }
+    return characters;
 }
 
 void save_screenshot(QWidget& window, const char* name) {

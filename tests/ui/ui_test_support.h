@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,12 @@ template <class Widget>
 Widget* control_of(const TemplateDialog& dialog, int id) {
     return qobject_cast<Widget*>(dialog.control(id));
 }
+
+// Whether every character of `text` but the line ends and tabs has one and the same advance in
+// `font`, and the text is as wide as that many advances: columns and carets line up in it.
+bool one_advance(const QFont& font, const QString& text);
+// The characters from ' ' to '~', which a typed expression and the answers are made of.
+QString printable_ascii();
 
 // A grab of the window into "<folder>/<name>.png" under the build folder's screenshots,
 // in a subfolder named for the scale factor.

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/math_constants.h"
 #include "core/process_state.h"
-#include "engine/complex_value.h"
 #include "tests/units/expected_catalog.h"
 #include "units/unit_catalog.h"
 

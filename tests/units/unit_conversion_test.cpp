@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/math_constants.h"
 #include "core/process_state.h"
-#include "engine/complex_value.h"
 #include "tests/support/allocation_counter.h"
 #include "units/unit_catalog.h"
 

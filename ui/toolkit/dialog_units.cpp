@@ -1,8 +1,9 @@
 #include "ui/toolkit/dialog_units.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
+
+#include "ui/toolkit/fixed_font.h"
 
 namespace numora {
 
@@ -16,9 +17,10 @@ DialogUnits::DialogUnits(const QFont& font) {
 }
 
 QFont dialog_font(const DialogFont& font) {
-    QFont result = font.face == FontFace::fixed
-                       ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
-                       : QApplication::font();
+    if (font.face == FontFace::fixed) {
+        return fixed_font(font.points);
+    }
+    QFont result = QApplication::font();
     result.setPointSize(font.points);
     return result;
 }

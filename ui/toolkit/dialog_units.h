@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "resources/dialog_template.h"
+#include "ui/layouts/dialog_template.h"
 
 namespace numora {
 
@@ -25,7 +25,7 @@ class DialogUnits {
     int height_ = 1;
 };
 
-// The dialog font: the desktop's UI font, or its fixed-pitch font, at the layout's size.
+// The dialog font: the desktop's UI font, or its fixed font (fixed_font), at the layout's size.
 [[nodiscard]] QFont dialog_font(const DialogFont& font);
 
 }  // namespace numora

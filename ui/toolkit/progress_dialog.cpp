@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/progress_window.h"
-#include "resources/dialogs/progress_dialog.h"
 #include "resources/string_table.h"
+#include "ui/layouts/progress_dialog.h"
 
 namespace numora {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "resources/dialog_template.h"
-#include "ui/dialog_controls.h"
+#include "ui/layouts/dialog_template.h"
+#include "ui/logic/dialog_controls.h"
 #include "ui/toolkit/window_ids.h"
 
 namespace numora {

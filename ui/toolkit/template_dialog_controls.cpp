@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
-#include "resources/window_texts.h"
+#include "ui/layouts/window_texts.h"
 #include "ui/toolkit/group_frame.h"
 #include "ui/toolkit/template_dialog.h"
 #include "ui/toolkit/wait_cursor.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/answer_format_dialog.h"
 
-#include "resources/dialogs/answer_format_dialog.h"
-#include "ui/answer_format_controller.h"
+#include "ui/layouts/answer_format_dialog.h"
+#include "ui/logic/answer_format_controller.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora {

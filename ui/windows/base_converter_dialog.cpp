@@ -1,7 +1,7 @@
 #include "ui/windows/base_converter_dialog.h"
 
 #include "engine/answer_format.h"
-#include "resources/dialogs/base_converter_dialog.h"
+#include "ui/layouts/base_converter_dialog.h"
 
 namespace numora {
 

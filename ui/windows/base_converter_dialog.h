@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/base_converter_controller.h"
+#include "ui/logic/base_converter_controller.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora {

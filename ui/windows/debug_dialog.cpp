@@ -1,9 +1,9 @@
 #include "ui/windows/debug_dialog.h"
 
 #include "engine/answer_format.h"
-#include "resources/dialogs/debug_dialog.h"
 #include "solvers/input_error_status.h"
-#include "ui/debug_view.h"
+#include "ui/layouts/debug_dialog.h"
+#include "ui/logic/debug_view.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/linear_input_controller.h"
+#include "ui/logic/linear_input_controller.h"
 #include "ui/windows/system_window.h"
 
 namespace numora {

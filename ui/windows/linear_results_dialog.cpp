@@ -1,6 +1,6 @@
 #include "ui/windows/linear_results_dialog.h"
 
-#include "resources/dialogs/linear_system_dialogs.h"
+#include "ui/layouts/linear_system_dialogs.h"
 
 namespace numora {
 

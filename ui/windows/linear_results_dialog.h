@@ -1,7 +1,7 @@
 #pragma once
 
 #include "solvers/linear_result_texts.h"
-#include "ui/linear_results_controller.h"
+#include "ui/logic/linear_results_controller.h"
 #include "ui/windows/system_window.h"
 
 namespace numora {

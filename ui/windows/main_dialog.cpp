@@ -3,12 +3,12 @@
 #include <QApplication>
 
 #include "engine/answer_format.h"
-#include "resources/dialogs/main_dialog.h"
-#include "resources/dialogs/message_dialogs.h"
 #include "storage/preferences.h"
-#include "ui/data_saver.h"
-#include "ui/help.h"
-#include "ui/main_window_state.h"
+#include "ui/help/help.h"
+#include "ui/layouts/main_dialog.h"
+#include "ui/layouts/message_dialogs.h"
+#include "ui/logic/main_window_state.h"
+#include "ui/session/data_saver.h"
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/wait_cursor.h"
 #include "ui/windows/answer_format_dialog.h"

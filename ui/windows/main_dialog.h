@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/main_dialog_controller.h"
-#include "ui/main_dialog_host.h"
+#include "ui/logic/main_dialog_controller.h"
+#include "ui/logic/main_dialog_host.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora {

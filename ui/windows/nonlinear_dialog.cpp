@@ -1,6 +1,6 @@
 #include "ui/windows/nonlinear_dialog.h"
 
-#include "resources/dialogs/nonlinear_dialog.h"
+#include "ui/layouts/nonlinear_dialog.h"
 
 namespace numora {
 

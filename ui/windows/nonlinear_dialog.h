@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/nonlinear_controller.h"
+#include "ui/logic/nonlinear_controller.h"
 #include "ui/windows/system_window.h"
 
 namespace numora {

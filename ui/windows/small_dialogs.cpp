@@ -1,6 +1,6 @@
 #include "ui/windows/small_dialogs.h"
 
-#include "resources/dialogs/message_dialogs.h"
+#include "ui/layouts/message_dialogs.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "resources/dialog_template.h"
+#include "ui/layouts/dialog_template.h"
 
 namespace numora {
 

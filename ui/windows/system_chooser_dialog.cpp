@@ -1,6 +1,6 @@
 #include "ui/windows/system_chooser_dialog.h"
 
-#include "resources/dialogs/system_chooser_dialog.h"
+#include "ui/layouts/system_chooser_dialog.h"
 
 namespace numora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/system_chooser_controller.h"
+#include "ui/logic/system_chooser_controller.h"
 #include "ui/windows/system_window.h"
 
 namespace numora {

@@ -1,6 +1,6 @@
 #include "ui/windows/system_window.h"
 
-#include "ui/help.h"
+#include "ui/help/help.h"
 #include "ui/windows/answer_format_dialog.h"
 #include "ui/windows/debug_dialog.h"
 #include "ui/windows/linear_input_dialog.h"

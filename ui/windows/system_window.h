@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/system_window_host.h"
+#include "ui/logic/system_window_host.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora {

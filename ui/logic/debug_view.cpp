@@ -1,0 +1,24 @@
+#include "ui/logic/debug_view.h"
+
+#include <cstring>
+
+#include "engine/engine_state.h"
+
+namespace numora {
+
+DebugViewTexts BuildDebugView(const char* text) {
+    constexpr std::size_t shown_characters = 61;
+    DebugViewTexts view;
+    const long position = engine.error.position;
+    const long length = static_cast<long>(std::strlen(text));
+    for (long i = 0; i < length && view.expression_line.size() < shown_characters; ++i) {
+        if (i > position - 51 || length < 60) {
+            view.expression_line += text[i];
+            view.caret_line += i == position ? '^' : ' ';
+        }
+    }
+    view.description = current_error_message();
+    return view;
+}
+
+}  // namespace numora
