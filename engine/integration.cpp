@@ -293,10 +293,11 @@ void add_panel(const ComplexEstimate& fine, const ComplexEstimate& middle,
     state.scale = magnitude(state.total.value());
 }
 
-// Whether a double lies strictly inside the panel from x of this width.
+// Whether a double lies strictly inside the panel from x of this width; a panel wider than the
+// doubles (a and b a whole double range apart) can always be halved.
 bool can_be_halved(double x, double width) {
     const double middle = x + 0.5 * width;
-    return middle != x && middle != x + width;
+    return !std::isfinite(x + width) || (middle != x && middle != x + width);
 }
 
 // The three estimates of the panel just summed, tested against each other.
