@@ -1,6 +1,7 @@
 #include "ui/windows/main_dialog.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 #include "ui/help/help.h"
 #include "ui/layouts/main_dialog.h"
@@ -35,6 +36,9 @@ MainDialog::MainDialog(DataSaver& saver, Preferences& preferences)
     set_main_window(this);
     set_accelerators(main_accelerators);
     move(preferences.window_position.left, preferences.window_position.top);
+    // From anywhere in the window back to the expression, its text selected to type over.
+    auto* to_expression = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(to_expression, &QShortcut::activated, this, [this] { focus(expression_box); });
     controller_.InitMainContents();
     saver_.attach(this);
 }

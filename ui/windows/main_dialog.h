@@ -11,7 +11,7 @@ class DataSaver;
 // The main calculator window, in the layout of the small-font option, at the preferences'
 // window position. Its behaviour is the MainDialogController's; this class moves texts and
 // events between it and the widgets, opens the other windows over the same preferences, and
-// hands every change to the data saver.
+// hands every change to the data saver. Ctrl+L goes back to the expression box from any control.
 class MainDialog final : public TemplateDialog, private MainDialogHost {
     Q_OBJECT
 
