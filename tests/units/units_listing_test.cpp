@@ -1,5 +1,5 @@
-// numora-cli's `units` lists the catalog; held here against the one independent statement of it,
-// tests/units/expected_catalog.cpp, line for line.
+// numora-cli's `units` lists the catalog, as lines and with --json as one object; both are held
+// here against the one independent statement of it, tests/units/expected_catalog.cpp.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -19,20 +19,26 @@ namespace {
 using testing::expected_categories;
 using testing::expected_units;
 
-std::vector<std::string> listed_lines() {
-    std::vector<std::string> lines;
-    FILE* listing = ::popen(NUMORA_CLI " units", "r");
-    if (listing == nullptr) {
-        ADD_FAILURE() << "cannot run " << NUMORA_CLI;
-        return lines;
+// What `numora-cli units` with the arguments writes on standard output.
+std::string listing(const char* arguments) {
+    const std::string command = std::string(NUMORA_CLI " units") + arguments;
+    FILE* output = ::popen(command.c_str(), "r");
+    if (output == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return {};
     }
     std::string text;
     char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, listing)) > 0;) {
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, output)) > 0;) {
         text.append(chunk, n);
     }
-    EXPECT_EQ(::pclose(listing), 0);
-    std::istringstream in(text);
+    EXPECT_EQ(::pclose(output), 0) << command;
+    return text;
+}
+
+std::vector<std::string> listed_lines() {
+    std::vector<std::string> lines;
+    std::istringstream in(listing(""));
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
     }
@@ -77,6 +83,38 @@ TEST(UnitsListing, ListsEveryUnitOfTheCatalogWithItsExactFactor) {
             EXPECT_EQ(factor, parse(expected.factor));
         }
     }
+}
+
+// {"status":"ok","categories":[{"index":C,"name":"...","units":[{"index":U,"name":"...",
+// "factor":F},...]},...]}, each factor giving back the catalog's bits.
+TEST(UnitsListing, TheJsonObjectHoldsTheSameCatalog) {
+    reset_process_state();
+    BuildUnitCatalog();
+    const std::string json = listing(" --json");
+    std::string expected = "{\"status\":\"ok\",\"categories\":[";
+    std::size_t at = 0;
+    int category = -1;
+    for (const auto& unit : expected_units()) {
+        if (unit.category != category) {
+            expected += category < 0 ? "" : "]},";
+            category = unit.category;
+            expected += "{\"index\":" + std::to_string(category) + ",\"name\":\"" +
+                        expected_categories()[category].name + "\",\"units\":[";
+        } else {
+            expected += ",";
+        }
+        const std::string object = "{\"index\":" + std::to_string(unit.index) + ",\"name\":\"" +
+                                   unit.name + "\",\"factor\":";
+        // The factor as the listing writes it, which must give back the catalog's value.
+        at = json.find(object, at);
+        ASSERT_NE(at, std::string::npos) << unit.name;
+        at += object.size();
+        const std::string factor = json.substr(at, json.find('}', at) - at);
+        EXPECT_EQ(parse(factor), unit_factor(unit.category, unit.index)) << unit.name;
+        expected += object + factor + "}";
+    }
+    expected += "]}]}\n";
+    EXPECT_EQ(json, expected);
 }
 
 }  // namespace
