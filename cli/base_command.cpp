@@ -9,8 +9,7 @@
 namespace numora::cli {
 namespace {
 
-constexpr char base_usage[] =
-    "usage: numora-cli base [--json] FIELD TEXT\n"
+constexpr char field_note[] =
     "  FIELD: decimal, hexadecimal, octal or binary (or dec, hex, oct, bin)\n";
 
 struct FieldName {
@@ -39,34 +38,39 @@ bool is_error_text(const std::string& text) {
     return text == value_too_big_text || text == value_negative_text || text == input_error_text;
 }
 
+// With json: {"status":"ok", each field's text} or {"status":"error", the texts of the fields that
+// hold the value, "errors":{each other field's error text}}.
+void print_json(const std::string* const fields[4], int source_index) {
+    std::string values;
+    std::string errors;
+    for (int index = 0; index < 4; ++index) {
+        const std::string& text = *fields[index];
+        std::string& out = index != source_index && is_error_text(text) ? errors : values;
+        out.append(",\"").append(field_names[index].name).append("\":").append(json_string(text));
+    }
+    if (errors.empty()) {
+        std::printf("{\"status\":\"ok\"%s}\n", values.c_str());
+    } else {
+        std::printf("{\"status\":\"error\"%s,\"errors\":{%s}}\n", values.c_str(),
+                    errors.c_str() + 1);
+    }
+}
+
 }  // namespace
 
-int run_base(int argc, char** argv) {
-    bool json = false;
-    const char* positional[2] = {};
-    int count = 0;
-    for (int index = 0; index < argc; ++index) {
-        if (std::strcmp(argv[index], "--help") == 0) {
-            std::fputs(base_usage, stdout);
-            return exit_ok;
-        }
-        if (std::strcmp(argv[index], "--json") == 0) {
-            json = true;
-        } else if (count < 2) {
-            positional[count++] = argv[index];
-        } else {
-            count = 3;
-        }
-    }
-    const FieldName* source = count == 2 ? find_field(positional[0]) : nullptr;
+int run_base(const CommandLine& line) {
+    const FieldName* source = find_field(line.operands[0]);
     if (source == nullptr) {
-        std::fputs(base_usage, stderr);
-        return exit_usage;
+        const int status = usage_error(
+            *line.command, ("unknown FIELD '" + std::string(line.operands[0]) + "'").c_str());
+        std::fputs(field_note, stderr);
+        return status;
     }
+    const char* text = line.operands[1];
     // The fields refuse longer texts, as the converter's fields do.
     const std::size_t limit =
         source->field == BaseField::hexadecimal ? hexadecimal_text_limit : base_text_capacity;
-    if (std::strlen(positional[1]) > limit) {
+    if (std::strlen(text) > limit) {
         std::fprintf(stderr, "numora-cli base: Please enter no more than %zu characters.\n", limit);
         return exit_usage;
     }
@@ -75,22 +79,21 @@ int run_base(int argc, char** argv) {
     // Printed in the order of field_names, which is also the order of the field numbers.
     std::string* const fields[] = {&texts.decimal, &texts.hexadecimal, &texts.octal, &texts.binary};
     const auto source_number = static_cast<std::int32_t>(source->field);
-    *fields[source_number - 1] = positional[1];
+    const int source_index = source_number - 1;
+    *fields[source_index] = text;
     Convert(source_number, texts);
 
     bool failed = false;
-    std::fputs(json ? "{" : "", stdout);
     for (int index = 0; index < 4; ++index) {
-        const std::string& text = *fields[index];
-        failed = failed || (index != source_number - 1 && is_error_text(text));
-        if (json) {
-            std::printf("%s\"%s\":%s", index == 0 ? "" : ",", field_names[index].name,
-                        json_string(text).c_str());
-        } else {
-            std::printf("%s: %s\n", field_names[index].name, text.c_str());
+        failed = failed || (index != source_index && is_error_text(*fields[index]));
+    }
+    if (line.common.json) {
+        print_json(fields, source_index);
+    } else {
+        for (int index = 0; index < 4; ++index) {
+            std::printf("%s: %s\n", field_names[index].name, fields[index]->c_str());
         }
     }
-    std::fputs(json ? "}\n" : "", stdout);
     return failed ? exit_failure : exit_ok;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "cli/command_line.h"
+
 namespace numora::cli {
 
-// Each subcommand takes the arguments after its name and returns the process exit status:
+// Each subcommand takes its parsed command line and returns the process exit status:
 // 0 success, 1 a failed computation, 2 a usage error.
-int run_eval(int argc, char** argv);
-int run_units(int argc, char** argv);
-int run_convert(int argc, char** argv);
-int run_linear(int argc, char** argv);
-int run_nonlinear(int argc, char** argv);
-int run_base(int argc, char** argv);
+int run_eval(const CommandLine& line);
+int run_functions(const CommandLine& line);
+int run_units(const CommandLine& line);
+int run_convert(const CommandLine& line);
+int run_linear(const CommandLine& line);
+int run_nonlinear(const CommandLine& line);
+int run_base(const CommandLine& line);
 
 inline constexpr int exit_ok = 0;
 inline constexpr int exit_failure = 1;

@@ -12,13 +12,6 @@ struct CommonOptions {
     bool json = false;
 };
 
-enum class OptionMatch { matched, not_common, invalid };
-
-// Reads the common option at argv[index], advancing index past its value when it takes one.
-// On OptionMatch::invalid a message has been written to standard error.
-[[nodiscard]] OptionMatch parse_common_option(int argc, char** argv, int& index,
-                                              CommonOptions& options);
-
 // Puts the options into the engine's trig mode and the answer format.
 void apply_common_options(const CommonOptions& options);
 

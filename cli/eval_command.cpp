@@ -1,133 +1,53 @@
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "cli/commands.h"
-#include "cli/common_options.h"
-#include "cli/engine_error_output.h"
+#include "cli/eval_answer_output.h"
 #include "cli/input_lines.h"
-#include "cli/json_output.h"
-#include "cli/standard_output.h"
-#include "engine/answer_evaluation.h"
-#include "engine/answer_format.h"
-#include "engine/engine_state.h"
+#include "cli/interactive_eval.h"
+#include "cli/system_input.h"
 #include "storage/input_file.h"
 
 namespace numora::cli {
 namespace {
 
-constexpr char eval_usage[] =
-    "usage: numora-cli eval [--degrees | --radians] [--precision N] [--e-format] [--json] "
-    "[-e EXPR]...\n";
-
-std::string answer_text(const Answer& answer) {
-    char text[2 * formatted_number_capacity];
-    format_answer(answer, text);
-    return text;
-}
-
-void print_text(const Answer& answer) {
-    switch (answer.status) {
-        case AnswerStatus::value:
-            std::printf("%s\n", answer_text(answer).c_str());
-            break;
-        case AnswerStatus::nothing:
-            std::putchar('\n');
-            break;
-        case AnswerStatus::error:
-            print_engine_error(false);
-            break;
+// Evaluates every line of FILE (standard input for nullptr or "-"). Returns exit_ok,
+// exit_failure after a failed line or read, or exit_usage when FILE cannot be opened.
+int evaluate_lines(const char* file, bool json) {
+    InputFile input;
+    if (!open_input("eval", file, input)) {
+        return exit_usage;
     }
-}
-
-void print_json(const Answer& answer) {
-    std::string out;
-    switch (answer.status) {
-        case AnswerStatus::value:
-            out = "{\"status\":\"ok\",\"re\":" + json_number(answer.value.re) +
-                  ",\"im\":" + json_number(answer.value.im) +
-                  ",\"complex\":" + (answer.complex ? "true" : "false") +
-                  ",\"text\":" + json_string(answer_text(answer)) + "}";
-            break;
-        case AnswerStatus::nothing:
-            out = "{\"status\":\"empty\"}";
-            break;
-        case AnswerStatus::error:
-            print_engine_error(true);
-            return;
+    InputLines lines(input);
+    std::string_view line;
+    bool all_succeeded = true;
+    while (lines.next(line)) {
+        all_succeeded &= evaluate_and_print(line, json);
     }
-    std::printf("%s\n", out.c_str());
-}
-
-// Evaluates one line and prints its answer; returns false when the line failed.
-bool evaluate_and_print(std::string_view line, bool json) {
-    const Answer answer = evaluate_answer(line);
-    json ? print_json(answer) : print_text(answer);
-    flush_standard_output();
-    return answer.status != AnswerStatus::error;
+    if (lines.error_number() != 0) {
+        return refuse_input("eval", file, {ReadStatus::read_error, lines.error_number()}, "");
+    }
+    return all_succeeded ? exit_ok : exit_failure;
 }
 
 }  // namespace
 
-int run_eval(int argc, char** argv) {
-    CommonOptions options;
-    std::vector<std::string> expressions;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "-e" && i + 1 < argc) {
-            expressions.emplace_back(argv[++i]);
-            continue;
-        }
-        switch (parse_common_option(argc, argv, i, options)) {
-            case OptionMatch::matched:
-                continue;
-            case OptionMatch::invalid:
-                std::fputs(eval_usage, stderr);
-                return exit_usage;
-            case OptionMatch::not_common:
-                std::fprintf(stderr, "numora-cli eval: unknown argument '%s'\n%s", argv[i],
-                             eval_usage);
-                return exit_usage;
-        }
-    }
-    apply_common_options(options);
-
+int run_eval(const CommandLine& line) {
+    apply_common_options(line.common);
     bool all_succeeded = true;
-    if (!expressions.empty()) {
-        for (const std::string& expression : expressions) {
-            all_succeeded &= evaluate_and_print(expression, options.json);
-        }
+    for (const char* expression : line.expressions) {
+        all_succeeded &= evaluate_and_print(expression, line.common.json);
+    }
+    const char* file = line.operands.empty() ? nullptr : line.operands[0];
+    if (!line.expressions.empty() && file == nullptr) {
         return all_succeeded ? exit_ok : exit_failure;
     }
-
-    const bool interactive = isatty(STDIN_FILENO) == 1;
-    InputFile standard_input;
-    standard_input.read_from(STDIN_FILENO);
-    InputLines lines(standard_input);
-    std::string_view line;
-    for (;;) {
-        if (interactive) {
-            std::fputs("numora> ", stdout);
-            flush_standard_output();
-        }
-        if (!lines.next(line)) {
-            break;
-        }
-        all_succeeded &= evaluate_and_print(line, options.json);
+    int status = exit_ok;
+    if (is_standard_input(file) && isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
+        status = run_interactive_eval(line.common.json);
+    } else {
+        status = evaluate_lines(file, line.common.json);
     }
-    if (interactive) {
-        std::putchar('\n');
-    }
-    if (lines.error_number() != 0) {
-        std::fprintf(stderr, "numora-cli eval: cannot read standard input: %s\n",
-                     std::strerror(lines.error_number()));
-        return exit_failure;
-    }
-    return all_succeeded ? exit_ok : exit_failure;
+    return status == exit_ok && !all_succeeded ? exit_failure : status;
 }
 
 }  // namespace numora::cli

@@ -3,17 +3,13 @@
 
 #include "cli/commands.h"
 #include "cli/json_output.h"
-#include "cli/system_command_options.h"
+#include "cli/system_command.h"
 #include "solvers/linear_solve.h"
 #include "solvers/stored_system_input.h"
 #include "storage/system_files.h"
 
 namespace numora::cli {
 namespace {
-
-constexpr char linear_usage[] =
-    "usage: numora-cli linear [--table] [--unknowns N] [--degrees | --radians] [--precision N] "
-    "[--e-format] [--json] [FILE]\n";
 
 // Line 7r + c of the file is [A](r, c) for c < 6 and {b}(r) for c = 6.
 std::string cell_of_line(int line) {
@@ -78,37 +74,45 @@ class PrintedResults final : public LinearResultsWindow {
     bool json_;
 };
 
+// 1-based, as the message counts; null for what the report does not name.
+std::string json_position(int index) {
+    return index < 0 ? "null" : std::to_string(index + 1);
+}
+
 void print_rejection(const LinearReport& report, bool json) {
     if (!json) {
         std::printf("%s\n", report.message);
         return;
     }
-    // Every error object has the same keys; a singular matrix blames no cell: row and column -1.
+    // Every error object has the same keys: a cell of [A] has a row and a column, one of {b} a
+    // row, a singular matrix neither.
     const bool rejected = report.outcome == LinearSolveOutcome::rejected;
-    const int row = rejected ? report.cell.row : -1;
-    const int column = rejected ? report.cell.column : -1;
+    const bool in_b = rejected && report.cell.column == vector_b_column;
+    const char* array = !rejected ? "null" : in_b ? "\"b\"" : "\"A\"";
     std::printf(
-        "{\"status\":\"error\",\"input_error_status\":%d,\"message\":%s,\"row\":%d,"
-        "\"column\":%d}\n",
-        static_cast<int>(report.status), json_string(report.message).c_str(), row, column);
+        "{\"status\":\"error\",\"input_error_status\":%d,\"message\":%s,\"array\":%s,"
+        "\"row\":%s,\"column\":%s}\n",
+        static_cast<int>(report.status), json_string(report.message).c_str(), array,
+        json_position(rejected ? report.cell.row : -1).c_str(),
+        json_position(rejected && !in_b ? report.cell.column : -1).c_str());
 }
 
-int solve_and_print(const LinearSystemCells& cells, const SystemCommandOptions& options) {
+int solve_and_print(const LinearSystemCells& cells, const SystemCommand& command) {
     StoredLinearCells window(cells);
-    LinearReport report = solve_linear_system(window, options.unknowns);
+    LinearReport report = solve_linear_system(window, command.unknowns);
     if (report.outcome != LinearSolveOutcome::solved) {
-        print_rejection(report, options.common.json);
+        print_rejection(report, command.common.json);
         return exit_failure;
     }
-    PrintedResults results(options.common.json);
+    PrintedResults results(command.common.json);
     show_linear_results(results, report);
     return exit_ok;
 }
 
 }  // namespace
 
-int run_linear(int argc, char** argv) {
-    return run_system_command("linear", linear_usage, argc, argv, linear_readers, solve_and_print);
+int run_linear(const CommandLine& line) {
+    return run_system_command(line, linear_readers, solve_and_print);
 }
 
 }  // namespace numora::cli

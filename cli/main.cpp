@@ -3,113 +3,54 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/command_table.h"
 #include "cli/commands.h"
 #include "cli/standard_output.h"
-#include "platform/console_platform.h"
+#include "cli/terminal_interrupt.h"
 
 namespace {
 
+using numora::cli::exit_ok;
 using numora::cli::exit_usage;
-
-// A subcommand, its synopsis (after its name) and what the help says of it, a line each
-// indented by six blanks.
-struct Subcommand {
-    const char* name;
-    int (*run)(int argc, char** argv);
-    const char* synopsis;
-    const char* description;
-};
-
-constexpr Subcommand subcommands[] = {
-    {"eval", numora::cli::run_eval,
-     " [--degrees | --radians] [--precision N] [--e-format] [--json] [-e EXPR]...",
-     "      Evaluate expressions, one per -e argument or one per line of standard input.\n"
-     "      State (variables, the last result, the trig mode) carries over from line to line.\n"
-     "      --degrees, --radians  trig mode to start in (default degrees)\n"
-     "      --precision N         significant digits, 1 to 15 (default 15)\n"
-     "      --e-format            write every number in exponential form\n"
-     "      --json                one JSON object per input line\n"},
-    {"units", numora::cli::run_units, "",
-     "      List the unit catalog, a unit per line: category index, category name, unit index,\n"
-     "      unit name and factor (the unit in the category's base unit), separated by tabs.\n"},
-    {"convert", numora::cli::run_convert, " [--json] CATEGORY FROM TO VALUE",
-     "      Convert VALUE, an expression evaluated in degrees, from one unit to another.\n"
-     "      CATEGORY, FROM and TO are indexes or names as listed by units (letter case and\n"
-     "      surrounding blanks ignored).\n"
-     "      --json                {\"status\":\"ok\",\"value\":V} instead of the answer text\n"},
-    {"linear", numora::cli::run_linear,
-     " [--table] [--unknowns N] [--degrees | --radians] [--precision N] [--e-format] [--json]"
-     " [FILE]",
-     "      Solve [A]{x}={b} for N unknowns (2 to 6) from a linear-system file (42 lines: per\n"
-     "      row six [A] cells and the {b} cell), standard input when FILE is absent or -.\n"
-     "      With --table, a row per line instead, its N cells of [A] and its {b} cell\n"
-     "      separated by tabs; N is the number of rows, and --unknowns may be left out.\n"
-     "      Prints {x}, Det(A), Condf(A), [A], {b} and [A]^-1, or the message of a rejected\n"
-     "      cell.\n"},
-    {"nonlinear", numora::cli::run_nonlinear,
-     " [--table] [--unknowns N] [--degrees | --radians] [--precision N] [--e-format] [--json]"
-     " [FILE]",
-     "      Solve N equations 0 = f(unknowns) (2 to 6) from a nonlinear-system file (18 lines:\n"
-     "      per row the equation, the unknown's name, its guess value), standard input when\n"
-     "      FILE is absent or -. With --table, a row per line instead, its three cells\n"
-     "      separated by tabs; N is the number of rows, and --unknowns may be left out.\n"
-     "      Prints \"name = value\" per unknown, or the error message.\n"},
-    {"base", numora::cli::run_base, " [--json] FIELD TEXT",
-     "      Convert an unsigned 32-bit integer given in one FIELD (decimal, hexadecimal, octal\n"
-     "      or binary; dec, hex, oct, bin) into the others. Prints the four fields, a line\n"
-     "      each (\"decimal: ...\"), or with --json one object; a field that cannot hold the\n"
-     "      value shows VALUE TOO BIG, VALUE >= 0 or INPUT ERROR (exit status 1).\n"},
-};
-
-void print_usage(std::FILE* out) {
-    std::fputs(
-        "usage: numora-cli COMMAND [OPTIONS]\n"
-        "       numora-cli COMMAND --help\n"
-        "       numora-cli --version | --help\n"
-        "\n"
-        "Commands:\n",
-        out);
-    for (const Subcommand& command : subcommands) {
-        std::fprintf(out, "  %s%s\n%s", command.name, command.synopsis, command.description);
-    }
-    std::fputs("\nExit status: 0 success, 1 a computation failed, 2 usage error.\n", out);
-}
 
 int run(int argc, char** argv) {
     if (argc < 2) {
-        print_usage(stderr);
+        numora::cli::print_program_usage(stderr);
         return exit_usage;
     }
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
         std::strcmp(argv[1], "help") == 0) {
-        print_usage(stdout);
-        return 0;
+        numora::cli::print_program_usage(stdout);
+        return exit_ok;
     }
     if (std::strcmp(argv[1], "--version") == 0) {
         std::puts("numora-cli " NUMORA_VERSION);
-        return 0;
+        return exit_ok;
     }
-    for (const Subcommand& command : subcommands) {
-        if (std::strcmp(argv[1], command.name) != 0) {
-            continue;
-        }
-        if (argc == 3 && std::strcmp(argv[2], "--help") == 0) {
-            std::printf("usage: numora-cli %s%s\n%s", command.name, command.synopsis,
-                        command.description);
-            return 0;
-        }
-        return command.run(argc - 2, argv + 2);
+    const numora::cli::Command* command = numora::cli::find_command(argv[1]);
+    if (command == nullptr) {
+        std::fprintf(stderr, "numora-cli: unknown command '%s'\n\n", argv[1]);
+        numora::cli::print_program_usage(stderr);
+        return exit_usage;
     }
-    std::fprintf(stderr, "numora-cli: unknown command '%s'\n\n", argv[1]);
-    print_usage(stderr);
+    numora::cli::CommandLine line;
+    switch (numora::cli::parse_command_line(command->spec, argc - 1, argv + 1, line)) {
+        case numora::cli::ParseOutcome::run:
+            return command->run(line);
+        case numora::cli::ParseOutcome::help_shown:
+            return exit_ok;
+        case numora::cli::ParseOutcome::usage_error:
+            break;
+    }
     return exit_usage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The progress line of integ and root is for someone watching a terminal, not for a log.
-    static numora::ConsolePlatform console(isatty(STDERR_FILENO) == 1);
+    // The progress line of integ and root is for someone watching a terminal, not for a log;
+    // Ctrl-C at the terminal cancels them through it.
+    static numora::cli::InterruptiblePlatform console(isatty(STDERR_FILENO) == 1);
     numora::install_platform(console);
     // Every command's answers are lost if standard output fails; that is checked once, here.
     return numora::cli::finish_standard_output(run(argc, argv));

@@ -3,7 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/json_output.h"
-#include "cli/system_command_options.h"
+#include "cli/system_command.h"
 #include "solvers/nonlinear_solve.h"
 #include "solvers/nonlinear_system_texts.h"
 #include "solvers/stored_system_input.h"
@@ -11,10 +11,6 @@
 
 namespace numora::cli {
 namespace {
-
-constexpr char nonlinear_usage[] =
-    "usage: numora-cli nonlinear [--table] [--unknowns N] [--degrees | --radians] "
-    "[--precision N] [--e-format] [--json] [FILE]\n";
 
 // Line 3r + k of the file is the equation, the unknown's name or the guess of row r.
 std::string field_of_line(int line) {
@@ -68,29 +64,32 @@ void print_rejection(const NonlinearReport& report, bool json) {
         std::printf("%s\n", report.message);
         return;
     }
+    // The row is 1-based, as the message counts; a fault of the whole system names no row.
+    const bool names_row =
+        report.field != NonlinearField::all || report.status == NonlinearStatus::illegal_operation;
     std::printf(
-        "{\"status\":\"error\",\"input_error_status\":%d,\"field\":\"%s\",\"row\":%d,"
+        "{\"status\":\"error\",\"input_error_status\":%d,\"field\":\"%s\",\"row\":%s,"
         "\"message\":%s}\n",
-        static_cast<int>(report.status), field_name(report.field), report.row,
+        static_cast<int>(report.status), field_name(report.field),
+        names_row ? std::to_string(report.row + 1).c_str() : "null",
         json_string(report.message).c_str());
 }
 
-int solve_and_print(const NonlinearSystemTexts& texts, const SystemCommandOptions& options) {
+int solve_and_print(const NonlinearSystemTexts& texts, const SystemCommand& command) {
     StoredNonlinearFields fields(texts);
-    const NonlinearReport report = solve_nonlinear_system(fields, options.unknowns);
+    const NonlinearReport report = solve_nonlinear_system(fields, command.unknowns);
     if (report.status != NonlinearStatus::none) {
-        print_rejection(report, options.common.json);
+        print_rejection(report, command.common.json);
         return exit_failure;
     }
-    print_solution(report, options.unknowns, options.common.json);
+    print_solution(report, command.unknowns, command.common.json);
     return exit_ok;
 }
 
 }  // namespace
 
-int run_nonlinear(int argc, char** argv) {
-    return run_system_command("nonlinear", nonlinear_usage, argc, argv, nonlinear_readers,
-                              solve_and_print);
+int run_nonlinear(const CommandLine& line) {
+    return run_system_command(line, nonlinear_readers, solve_and_print);
 }
 
 }  // namespace numora::cli

@@ -13,11 +13,11 @@ namespace {
 
 constexpr unsigned char substitute = 0x1A;
 
+}  // namespace
+
 bool is_standard_input(const char* file) {
     return file == nullptr || std::strcmp(file, "-") == 0;
 }
-
-}  // namespace
 
 SourceRead NulAsSubstitute::read(unsigned char* buffer, std::size_t size) {
     const SourceRead got = in_.read(buffer, size);
@@ -29,7 +29,7 @@ SourceRead NulAsSubstitute::read(unsigned char* buffer, std::size_t size) {
     return got;
 }
 
-bool open_system_input(const char* command, const char* file, InputFile& in) {
+bool open_input(const char* command, const char* file, InputFile& in) {
     if (is_standard_input(file)) {
         in.read_from(STDIN_FILENO);
         return true;
@@ -59,24 +59,24 @@ int refuse_input(const char* command, const char* file, const ReadResult& result
     return exit_failure;
 }
 
-int check_table_shape(const char* command, const char* usage, const TableRead& read, int& unknowns,
+int check_table_shape(const CommandSpec& command, const TableRead& read, int& unknowns,
                       const char* row_cells) {
+    char message[160];
     if (read.rows < 2) {
-        std::fprintf(stderr, "numora-cli %s: the table has %d row%s; a system has 2 to %d\n",
-                     command, read.rows, read.rows == 1 ? "" : "s", max_unknowns);
+        std::snprintf(message, sizeof message, "the table has %d row%s; a system has 2 to %d",
+                      read.rows, read.rows == 1 ? "" : "s", max_unknowns);
     } else if (unknowns != 0 && unknowns != read.rows) {
-        std::fprintf(stderr, "numora-cli %s: --unknowns is %d, but the table has %d rows\n",
-                     command, unknowns, read.rows);
+        std::snprintf(message, sizeof message, "--unknowns is %d, but the table has %d rows",
+                      unknowns, read.rows);
     } else if (read.wrong_line >= 0) {
-        std::fprintf(stderr, "numora-cli %s: line %d has %d cell%s; each row needs %d (%s)\n",
-                     command, read.wrong_line + 1, read.wrong_line_cells,
-                     read.wrong_line_cells == 1 ? "" : "s", read.cells_per_row, row_cells);
+        std::snprintf(message, sizeof message, "line %d has %d cell%s; each row needs %d (%s)",
+                      read.wrong_line + 1, read.wrong_line_cells,
+                      read.wrong_line_cells == 1 ? "" : "s", read.cells_per_row, row_cells);
     } else {
         unknowns = read.rows;
         return exit_ok;
     }
-    std::fputs(usage, stderr);
-    return exit_usage;
+    return usage_error(command, message);
 }
 
 int refuse_cut_text(const char* command, const std::string& what) {

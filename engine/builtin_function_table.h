@@ -2,8 +2,9 @@
 
 // The built-in functions of the expression language, one row each: the lexer takes their names
 // and codes from here, compile_expression their number of arguments and argument checks,
-// apply_operation their whole formulas and run_program their real branches. A new function is a
-// token code (engine/token_list.h), its formulas and one row.
+// apply_operation their whole formulas and run_program their real branches, numora-cli its
+// arguments and description. A new function is a token code (engine/token_list.h), its formulas
+// and one row.
 
 #include <cstdint>
 #include <iterator>
@@ -48,45 +49,78 @@ struct BuiltinFunction {
     std::int32_t domain_error;
     FunctionFormula formula;
     ArgumentErrors argument_errors;
+    // For people: the arguments' names as written in a call ("pv, r, n") and what the function
+    // gives, a line each; numora-cli's function list and completion show them.
+    const char* argument_names;
+    const char* description;
 };
 
 // In code order, from token_cos to token_ln.
 // clang-format off
 inline constexpr BuiltinFunction builtin_functions[] = {
 //   name      code          n   real        domain error         formula                  argument errors
-    {"cos",   token_cos,    1, real_cos,   0,                   unary<function_cos>,     {}},
-    {"sin",   token_sin,    1, real_sin,   0,                   unary<function_sin>,     {}},
-    {"tan",   token_tan,    1, real_tan,   0,                   unary<function_tan>,     {}},
-    {"acos",  token_acos,   1, real_acos,  error_acos_domain,   unary<function_acos>,    {}},
-    {"asin",  token_asin,   1, real_asin,  error_asin_domain,   unary<function_asin>,    {}},
-    {"atan",  token_atan,   1, real_atan,  0,                   unary<function_atan>,    {}},
-    {"log",   token_log,    1, real_log,   error_log_domain,    unary<function_log>,     {}},
-    {"log10", token_log10,  1, real_log10, error_log10_domain,  unary<function_log10>,   {}},
-    {"exp",   token_exp,    1, real_exp,   0,                   unary<function_exp>,     {}},
+//   argument names, description
+    {"cos",   token_cos,    1, real_cos,   0,                   unary<function_cos>,     {},
+     "x", "cosine; x in degrees or radians as the trig mode says"},
+    {"sin",   token_sin,    1, real_sin,   0,                   unary<function_sin>,     {},
+     "x", "sine; x in degrees or radians as the trig mode says"},
+    {"tan",   token_tan,    1, real_tan,   0,                   unary<function_tan>,     {},
+     "x", "tangent; x in degrees or radians as the trig mode says"},
+    {"acos",  token_acos,   1, real_acos,  error_acos_domain,   unary<function_acos>,    {},
+     "x", "arc cosine, in degrees or radians as the trig mode says"},
+    {"asin",  token_asin,   1, real_asin,  error_asin_domain,   unary<function_asin>,    {},
+     "x", "arc sine, in degrees or radians as the trig mode says"},
+    {"atan",  token_atan,   1, real_atan,  0,                   unary<function_atan>,    {},
+     "x", "arc tangent, in degrees or radians as the trig mode says"},
+    {"log",   token_log,    1, real_log,   error_log_domain,    unary<function_log>,     {},
+     "x", "natural logarithm (not base 10), as ln"},
+    {"log10", token_log10,  1, real_log10, error_log10_domain,  unary<function_log10>,   {},
+     "x", "logarithm to base 10"},
+    {"exp",   token_exp,    1, real_exp,   0,                   unary<function_exp>,     {},
+     "x", "e to the power x"},
     {"atan2", token_atan2,  2, nullptr,    0,                   binary<function_atan2>,
-     {0, error_atan2_missing_comma, error_atan2_missing_y}},
-    {"sqrt",  token_sqrt,   1, real_sqrt,  error_sqrt_domain,   unary<function_sqrt>,    {}},
-    {"abs",   token_abs,    1, real_abs,   0,                   unary<complex_modulus>,  {}},
+     {0, error_atan2_missing_comma, error_atan2_missing_y},
+     "y, x", "angle of the point (x, y), in degrees or radians as the trig mode says"},
+    {"sqrt",  token_sqrt,   1, real_sqrt,  error_sqrt_domain,   unary<function_sqrt>,    {},
+     "x", "square root"},
+    {"abs",   token_abs,    1, real_abs,   0,                   unary<complex_modulus>,  {},
+     "x", "absolute value; of a complex number its modulus"},
     {"pow",   token_pow,    2, nullptr,    0,                   binary<complex_power>,
-     {0, error_pow_missing_comma, error_pow_missing_y}},
-    {"fact",  token_fact,   1, nullptr,    0,                   unary<function_fact>,    {}},
-    {"cosh",  token_cosh,   1, real_cosh,  0,                   unary<function_cosh>,    {}},
-    {"sinh",  token_sinh,   1, real_sinh,  0,                   unary<function_sinh>,    {}},
-    {"tanh",  token_tanh,   1, real_tanh,  0,                   unary<function_tanh>,    {}},
+     {0, error_pow_missing_comma, error_pow_missing_y},
+     "x, y", "x to the power y, as x^y"},
+    {"fact",  token_fact,   1, nullptr,    0,                   unary<function_fact>,    {},
+     "n", "factorial of a whole number n >= 0"},
+    {"cosh",  token_cosh,   1, real_cosh,  0,                   unary<function_cosh>,    {},
+     "x", "hyperbolic cosine"},
+    {"sinh",  token_sinh,   1, real_sinh,  0,                   unary<function_sinh>,    {},
+     "x", "hyperbolic sine"},
+    {"tanh",  token_tanh,   1, real_tanh,  0,                   unary<function_tanh>,    {},
+     "x", "hyperbolic tangent"},
     {"pmt",   token_pmt,    3, nullptr,    0,                   function_pmt,
-     {error_pmt_argument_count}},
+     {error_pmt_argument_count},
+     "pv, r, n", "payment per period that pays off pv in n periods at the rate r"},
     {"fv",    token_fv,     4, nullptr,    0,                   function_fv,
-     {error_fv_argument_count}},
+     {error_fv_argument_count},
+     "pmt, r, n, pv", "future value of pv and n payments pmt at the rate r per period"},
     {"pv",    token_pv,     3, nullptr,    0,                   function_pv,
-     {error_pv_argument_count}},
-    {"real",  token_real,   1, nullptr,    0,                   unary<function_real>,    {}},
-    {"imag",  token_imag,   1, nullptr,    0,                   unary<function_imag>,    {}},
-    {"conjg", token_conjg,  1, nullptr,    0,                   unary<function_conjg>,   {}},
-    {"nint",  token_nint,   1, nullptr,    0,                   unary<function_nint>,    {}},
-    {"floor", token_floor,  1, nullptr,    0,                   unary<function_floor>,   {}},
-    {"ceil",  token_ceil,   1, nullptr,    0,                   unary<function_ceil>,    {}},
-    {"int",   token_int,    1, nullptr,    0,                   unary<function_int>,     {}},
-    {"ln",    token_ln,     1, real_log,   error_log_domain,    unary<function_log>,     {}},
+     {error_pv_argument_count},
+     "pmt, r, n", "present value of n payments pmt at the rate r per period"},
+    {"real",  token_real,   1, nullptr,    0,                   unary<function_real>,    {},
+     "z", "real part"},
+    {"imag",  token_imag,   1, nullptr,    0,                   unary<function_imag>,    {},
+     "z", "imaginary part"},
+    {"conjg", token_conjg,  1, nullptr,    0,                   unary<function_conjg>,   {},
+     "z", "complex conjugate"},
+    {"nint",  token_nint,   1, nullptr,    0,                   unary<function_nint>,    {},
+     "x", "nearest whole number, halves away from 0"},
+    {"floor", token_floor,  1, nullptr,    0,                   unary<function_floor>,   {},
+     "x", "next whole number down"},
+    {"ceil",  token_ceil,   1, nullptr,    0,                   unary<function_ceil>,    {},
+     "x", "next whole number up"},
+    {"int",   token_int,    1, nullptr,    0,                   unary<function_int>,     {},
+     "x", "x with its fraction cut off, towards 0"},
+    {"ln",    token_ln,     1, real_log,   error_log_domain,    unary<function_log>,     {},
+     "x", "natural logarithm"},
 };
 // clang-format on
 
@@ -99,6 +133,20 @@ inline constexpr BuiltinFunction builtin_functions[] = {
     return builtin_functions[std::size(builtin_functions) - 1].code == token_ln;
 }
 static_assert(in_code_order(), "one row per code from token_cos to token_ln, in code order");
+
+[[nodiscard]] constexpr bool one_name_per_argument() {
+    for (const BuiltinFunction& function : builtin_functions) {
+        int names = 1;
+        for (const char* c = function.argument_names; *c != '\0'; ++c) {
+            names += *c == ',' ? 1 : 0;
+        }
+        if (names != function.arguments) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(one_name_per_argument(), "argument_names holds one name per argument");
 
 // The row of a built-in function code, or nullptr for any other code.
 [[nodiscard]] constexpr const BuiltinFunction* find_builtin_function(TokenType code) {

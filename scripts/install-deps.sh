@@ -8,6 +8,8 @@ packages=(g++ cmake ninja-build libgtest-dev libgmock-dev groff-base qt6-base-de
 # characters share one width, as the desktop's fixed font, and DejaVu's families besides.
 packages+=(fonts-dejavu-core fonts-noto-mono)
 packages+=(dpkg-dev lintian appstream desktop-file-utils)  # the package and its validators
+packages+=(libedit-dev)             # numora-cli eval's line editing, history and completion
+packages+=(tmux)                    # the test that types into numora-cli eval at a terminal
 packages+=(xvfb xdotool x11-utils)  # the end-to-end test: an X server, typing, display checks
 packages+=(locales)                 # the locale test: a locale with a decimal comma
 for arg in "$@"; do
