@@ -40,8 +40,8 @@ struct Comparison {
 };
 
 struct TimingOptions {
-    int repetitions = 15;
-    double batch_seconds = 0.002;  // how long one timed batch of a cell lasts
+    int repetitions = 31;
+    double batch_seconds = 0.001;  // how long one timed batch of a cell lasts
 };
 
 // Seconds per call of every cell: seconds[row][column][repetition]. A row whose work failed

@@ -36,8 +36,8 @@ constexpr NamedComparison comparisons[] = {
 int usage() {
     std::fputs(
         "usage: iteration_bench [--repetitions=N] [--batch-ms=M] [COMPARISON...]\n"
-        "  --repetitions=N  timed batches of each cell (default 15, at least 7)\n"
-        "  --batch-ms=M     milliseconds one batch lasts (default 2)\n"
+        "  --repetitions=N  timed batches of each cell (default 31, at least 7)\n"
+        "  --batch-ms=M     milliseconds one batch lasts (default 1)\n"
         "  COMPARISON       per_point fixed_cost batch integ routines calls (default all)\n",
         stderr);
     return 2;
