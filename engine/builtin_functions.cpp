@@ -7,6 +7,7 @@
 #include "engine/builtin_function_table.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
+#include "engine/infinite_parts.h"
 
 namespace numora {
 
@@ -82,7 +83,8 @@ int function_exp(double x, double y, double& re, double& im) {
         return real_function_result<token_exp>(x, re, im);
     }
     const double magnitude = std::exp(x);
-    return complex_result(magnitude * std::cos(y), magnitude * std::sin(y), re, im);
+    return complex_result(magnitude * std::cos(y), times_overflowed(magnitude, std::sin(y)), re,
+                          im);
 }
 
 int function_sqrt(double x, double y, double& re, double& im) {
@@ -130,19 +132,30 @@ int function_cosh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_cosh>(x, re, im);
     }
-    return complex_result(std::cosh(x) * std::cos(y), std::sinh(x) * std::sin(y), re, im);
+    if (cosh_at_infinite_part(x, y, re, im)) {
+        return 1;
+    }
+    return complex_result(std::cosh(x) * std::cos(y), times_overflowed(std::sinh(x), std::sin(y)),
+                          re, im);
 }
 
 int function_sinh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_sinh>(x, re, im);
     }
-    return complex_result(std::sinh(x) * std::cos(y), std::cosh(x) * std::sin(y), re, im);
+    if (sinh_at_infinite_part(x, y, re, im)) {
+        return 1;
+    }
+    return complex_result(std::sinh(x) * std::cos(y), times_overflowed(std::cosh(x), std::sin(y)),
+                          re, im);
 }
 
 int function_tanh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_tanh>(x, re, im);
+    }
+    if (tanh_at_infinite_part(x, y, re, im)) {
+        return 1;
     }
     const double cos_y = std::cos(y);
     const double sinh_x = std::sinh(x);

@@ -6,7 +6,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/real_branches.h"
-#include "engine/two_doubles.h"
+#include "engine/scaled_quotient.h"
 
 namespace numora {
 
@@ -29,86 +29,6 @@ int square_sum_scale(double x, double y, double sum) {
 double part_product(double u, double v) {
     const double product = u * v;
     return std::isnan(product) && !std::isnan(u) && !std::isnan(v) ? 0.0 : product;
-}
-
-// The power of two by which a dividend x + yi is divided before the scaled quotient: that of
-// the divisor, which keeps the products in proportion, unless the dividend would then leave
-// 2^-1000..2^1000. A tiny one is brought near 1 instead, so that the products keep every bit
-// of it, and a huge one down to 2^1000, where the formula cannot overflow.
-int dividend_scale(double x, double y, int divisor_scale) {
-    constexpr int limit = 1000;
-    const double larger =
-        std::fmax(std::isfinite(x) ? std::fabs(x) : 0.0, std::isfinite(y) ? std::fabs(y) : 0.0);
-    if (larger == 0.0) {
-        return divisor_scale;
-    }
-    const int exponent = std::ilogb(larger);
-    if (exponent - divisor_scale < -limit) {
-        return exponent + 1;
-    }
-    return exponent - divisor_scale > limit ? exponent - limit : divisor_scale;
-}
-
-// numerator / denominator * 2^k, rounded once (the denominator lies in [0.25, 2)).
-double scaled_ratio(double numerator, double denominator, int k) {
-    constexpr int headroom = 1000;
-    if (k >= 0) {
-        return std::scalbn(numerator / denominator, k);
-    }
-    if (k >= -headroom) {
-        return numerator / std::scalbn(denominator, -k);
-    }
-    return std::scalbn(numerator, k + headroom) / std::scalbn(denominator, headroom);
-}
-
-// (u1 v1 + u2 v2) / (c^2 + d^2) * 2^k rounded correctly, for a quotient that lies among the
-// subnormal numbers: there the bits the plain formula rounds away in its products decide the
-// few bits the quotient keeps.
-double subnormal_quotient(double u1, double v1, double u2, double v2, double c, double d, int k) {
-    const TwoDoubles quotient = exact_quotient(exact_dot(u1, v1, u2, v2), exact_dot(c, c, d, d));
-    const double hi = quotient.hi;
-    const double lo = quotient.lo;
-    // hi * 2^k rounds to the subnormal grid; hi + lo is nearer to the quotient, and may lie
-    // beyond the half step of that grid the rounding allowed for.
-    const double rounded = std::scalbn(hi, k);
-    const double left_out = (hi - std::scalbn(rounded, -k)) + lo;
-    const double half_step = std::ldexp(1.0, -1075 - k);
-    if (std::fabs(left_out) <= half_step) {
-        return rounded;
-    }
-    return std::nextafter(rounded, left_out > 0.0 ? HUGE_VAL : -HUGE_VAL);
-}
-
-// One part of the scaled quotient, (u1 v1 + u2 v2) / (c^2 + d^2) * 2^k with the numerator
-// cleaned of round-off: the formula's products and quotient, rounded once at the end.
-double quotient_part(double u1, double v1, double u2, double v2, double c, double d, int k) {
-    const double p = part_product(u1, v1);
-    const double q = part_product(u2, v2);
-    double numerator = p + q;
-    clean_roundoff(p, q, numerator);
-    const double part = scaled_ratio(numerator, c * c + d * d, k);
-    if (numerator == 0.0 || std::fabs(part) >= DBL_MIN || !std::isfinite(u1 + v1 + u2 + v2)) {
-        return part;
-    }
-    return subnormal_quotient(u1, v1, u2, v2, c, d, k);
-}
-
-// The quotient when c^2 + d^2 or a cross product leaves the double range although the quotient
-// need not (5/1e155 gave 0, 1/1e-200 a division by zero, 5e-324/1 lost its dividend). Divisor
-// and dividend are each brought near 1 by a power of two, so that no significant bit of either
-// is lost, and the powers are applied to the quotient at the end; a normal quotient is bit for
-// bit what the formula gives without a range to leave.
-void scaled_quotient(double a, double b, double c, double d, double& re, double& im) {
-    const int divisor_scale = std::ilogb(std::fmax(std::fabs(c), std::fabs(d))) + 1;
-    const int a_scale = dividend_scale(a, b, divisor_scale);
-    a = std::scalbn(a, -a_scale);
-    b = std::scalbn(b, -a_scale);
-    c = std::scalbn(c, -divisor_scale);
-    d = std::scalbn(d, -divisor_scale);
-    const int k = a_scale - divisor_scale;
-    re = quotient_part(a, c, b, d, c, d, k);
-    // A real quotient stays real, also of an infinity.
-    im = b == 0.0 && d == 0.0 ? 0.0 : quotient_part(b, c, -a, d, c, d, k);
 }
 
 }  // namespace
@@ -191,6 +111,20 @@ int complex_divide(double a, double b, double c, double d, double& re, double& i
         set_error_code(error_division_by_zero);
         return 0;
     }
+    // A real or imaginary divisor divides each part on its own, rounded once: the formula's
+    // products and squares would round twice, and scale a tiny part of the dividend with the
+    // divisor. A real quotient is a / c, correctly rounded. A zero part of either sign comes
+    // out as +0, as the formula's cleaned numerator makes it.
+    if (d == 0.0) {
+        re = a / c + 0.0;
+        im = b == 0.0 ? 0.0 : b / c + 0.0;  // a real quotient stays real, also over a NaN
+        return 1;
+    }
+    if (c == 0.0) {
+        re = b / d + 0.0;
+        im = -(a / d) + 0.0;
+        return 1;
+    }
     if ((std::isinf(c) || std::isinf(d)) && !std::isnan(c) && !std::isnan(d) && std::isfinite(a) &&
         std::isfinite(b)) {
         // A number over an infinite divisor is 0; the formula would make it inf / inf.
@@ -212,10 +146,6 @@ int complex_divide(double a, double b, double c, double d, double& re, double& i
     re = ac + bd;
     clean_roundoff(ac, bd, re);
     re /= denominator;
-    if (b == 0.0 && d == 0.0) {
-        im = 0.0;  // a real quotient, also of an infinity
-        return 1;
-    }
     im = bc - ad;
     clean_roundoff(bc, ad, im);
     im /= denominator;

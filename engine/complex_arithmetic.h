@@ -10,7 +10,7 @@ void clean_roundoff(double p, double q, double& r);
 
 // Whether u * v neither overflowed nor lost digits to underflow (a zero factor is always fine).
 // A quotient whose divisor's square and cross products are all in range is computed by the
-// plain formula; otherwise its operands are scaled first.
+// plain formula; otherwise with exponents kept apart (engine/scaled_quotient.h).
 [[nodiscard]] inline bool product_in_range(double u, double v) {
     return u == 0.0 || v == 0.0 || std::isnormal(u * v);
 }
@@ -27,8 +27,9 @@ void clean_roundoff(double p, double q, double& r);
 [[nodiscard]] int complex_add(double a, double b, double c, double d, double& re, double& im);
 [[nodiscard]] int complex_subtract(double a, double b, double c, double d, double& re, double& im);
 [[nodiscard]] int complex_multiply(double a, double b, double c, double d, double& re, double& im);
-// Fails with 2017 when c and d are both 0. A quotient part among the subnormal numbers that
-// needs the scaled path is rounded correctly.
+// Fails with 2017 when c and d are both 0. Over a real or an imaginary divisor each part is
+// divided on its own and correctly rounded (a real quotient is a / c); otherwise the formula,
+// and where its products leave the double range, the correctly rounded quotient.
 [[nodiscard]] int complex_divide(double a, double b, double c, double d, double& re, double& im);
 [[nodiscard]] int complex_negate(double a, double b, double& re, double& im);
 // Real branch (complex_mode 0 and b == d == 0): real_power(a, c) (engine/real_branches.h);

@@ -59,28 +59,73 @@ ComplexValue times_power_of_two(ComplexValue z, int exponent) {
     return {std::ldexp(z.re, exponent), std::ldexp(z.im, exponent)};
 }
 
+// run * value / rise, the shift of a secant step: value and rise are first scaled by the power
+// of two that brings rise near 1. That changes no bit of an ordinary step, and keeps tiny or
+// huge values of f from losing the step in squares that leave the doubles. rise is not 0.
+ComplexValue secant_shift(ComplexValue run, ComplexValue value, ComplexValue rise) {
+    const int exponent = -std::ilogb(std::fmax(std::fabs(rise.re), std::fabs(rise.im)));
+    rise = times_power_of_two(rise, exponent);
+    value = times_power_of_two(value, exponent);
+    ComplexValue product;
+    static_cast<void>(complex_multiply(run.re, run.im, value.re, value.im, product.re, product.im));
+    ComplexValue quotient;
+    static_cast<void>(
+        complex_divide(product.re, product.im, rise.re, rise.im, quotient.re, quotient.im));
+    return quotient;
+}
+
 // za - (za - zb) * fa / (fa - fb); the quotient counts as 0 when fa - fb is 0.
-// fa and fa - fb are first scaled by the power of two that brings fa - fb near 1: that
-// changes no bit of an ordinary step, and keeps tiny or huge values of f from losing the step
-// in squares that leave the doubles.
 ComplexValue secant_step(ComplexValue za, ComplexValue fa, ComplexValue zb, ComplexValue fb) {
-    ComplexValue denominator = difference(fa, fb);
-    if (is_zero(denominator)) {
+    const ComplexValue rise = difference(fa, fb);
+    if (is_zero(rise)) {
         return za;
     }
-    const int exponent =
-        -std::ilogb(std::fmax(std::fabs(denominator.re), std::fabs(denominator.im)));
-    denominator = times_power_of_two(denominator, exponent);
-    const ComplexValue value = times_power_of_two(fa, exponent);
-    const ComplexValue step = difference(za, zb);
-    ComplexValue product;
-    static_cast<void>(
-        complex_multiply(step.re, step.im, value.re, value.im, product.re, product.im));
-    ComplexValue quotient;
-    static_cast<void>(complex_divide(product.re, product.im, denominator.re, denominator.im,
-                                     quotient.re, quotient.im));
-    return difference(za, quotient);
+    return difference(za, secant_shift(difference(za, zb), fa, rise));
 }
+
+// Whether the iteration's last point is a root: f there is 0, or small against the values of f
+// the iteration met. The last secant it met through two points with different values of f, in
+// the search for a starting pair or in the secant steps, gives f's slope, and f(z) over that
+// slope is the step a further secant step would take. z is a root when that step is below
+// 1e-3 of the largest |z| the iteration met, or below 1e-10 of it where the iteration stopped
+// only because |f| fell below 1e-200 while z still moved. Where f settles at a value other
+// than 0 (abs(@x)+1, tan(@x)-2 far up the imaginary axis) the step is as large as z itself or
+// the distances covered; where f shrinks only because z runs off (1/@x, exp(-exp(@x))) it is a
+// small but steady part of |z|. A multiple root, which the doubles' noise blurs, settles with a
+// step of about 1e-4 of |z| at most.
+class Acceptance {
+  public:
+    void see_point(ComplexValue z) { largest_ = std::fmax(largest_, modulus(z)); }
+
+    // Takes a secant of the iteration, where f differs at its two points.
+    void see_secant(ComplexValue za, ComplexValue fa, ComplexValue zb, ComplexValue fb) {
+        see_point(za);
+        see_point(zb);
+        const ComplexValue rise = difference(fa, fb);
+        const ComplexValue run = difference(za, zb);
+        if (!is_zero(rise) && !is_zero(run)) {
+            rise_ = rise;
+            run_ = run;
+        }
+    }
+
+    // `settled`: whether z stopped moving, rather than f falling below 1e-200.
+    [[nodiscard]] bool accepts(ComplexValue value, bool settled) const {
+        if (is_zero(value)) {
+            return true;
+        }
+        if (is_zero(rise_)) {
+            return false;  // f had the same value at every point
+        }
+        const ComplexValue step = secant_shift(run_, value, rise_);
+        return modulus(step) <= (settled ? 1e-3 : 1e-10) * largest_;
+    }
+
+  private:
+    double largest_ = 0.0;
+    ComplexValue rise_;
+    ComplexValue run_;
+};
 
 }  // namespace
 
@@ -93,6 +138,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         root = z0;
         return 1;
     }
+    Acceptance acceptance;
     double delta = z0.re == 0.0 ? 0.1 : 0.1 * z0.re;
     ComplexValue z1;
     ComplexValue f1;
@@ -109,6 +155,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
             root = z1;
             return 1;
         }
+        acceptance.see_secant(z1, f1, z0, f0);
         const double largest = std::fmax(modulus(f0), modulus(f1));
         const double gap = modulus(difference(f0, f1));
         if (gap == 0.0 && halvings == 0) {
@@ -126,6 +173,7 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
     SecantPoints<ComplexValue> points{z0, f0, z1, f1};
     ComplexValue previous = z0;
     for (int n = 0;; ++n) {
+        acceptance.see_secant(points.a, points.fa, points.b, points.fb);
         const ComplexValue z = secant_step(points.a, points.fa, points.b, points.fb);
         if (!std::isfinite(z.re) || !std::isfinite(z.im)) {
             raise_error(error_rootc_too_many_iterations, f.position);
@@ -138,16 +186,20 @@ int find_complex_root(const Integrand& f, ComplexValue z0, ComplexValue& root) {
         const double largest = std::fmax(modulus(points.a), modulus(z));
         const double gap = modulus(difference(points.a, z));
         points.advance(z, value);
-        const bool go_on =
-            agreeing_digits(gap, largest) < 15 &&
-            std::fabs(z.re - previous.re) + std::fabs(z.im - previous.im) >= 1e-100 &&
-            std::fabs(value.re) + std::fabs(value.im) >= 1e-200;
+        const bool settled = agreeing_digits(gap, largest) >= 15 ||
+                             std::fabs(z.re - previous.re) + std::fabs(z.im - previous.im) < 1e-100;
+        const bool go_on = !settled && std::fabs(value.re) + std::fabs(value.im) >= 1e-200;
         if (n > secant_limit) {
             raise_error(error_rootc_too_many_iterations, f.position);
             return 0;
         }
         previous = z;
         if (!go_on) {
+            acceptance.see_point(z);
+            if (!acceptance.accepts(value, settled)) {
+                raise_error(error_root_not_found, f.position);
+                return 0;
+            }
             root = z;
             return 1;
         }

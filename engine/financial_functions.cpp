@@ -5,6 +5,7 @@
 
 #include "engine/builtin_functions.h"
 #include "engine/function_support.h"
+#include "engine/two_doubles.h"
 
 namespace numora {
 
@@ -26,86 +27,94 @@ namespace {
     return std::pow(1.0 + r, truncate_to_integer(n));
 }
 
-// A value m * 2^e with the exponent kept apart, so that a product or quotient of them never
-// overflows or underflows: m is 0 or lies in [0.5, 1). Each operation rounds its m as the
-// double operation rounds its result.
+// A value (m.hi + m.lo) * 2^e with twice the precision of a double and the exponent kept
+// apart, so that products and quotients of them never overflow or underflow: m.hi is 0 or
+// lies in [0.5, 1), and m.lo is at most half an ulp of it.
 struct WideValue {
-    double m;
+    TwoDoubles m;
     std::int64_t e;
 };
 
 // Beyond this the exponent stands for an infinite X; sums of a few of them stay exact.
 constexpr std::int64_t saturated_exponent = std::int64_t{1} << 40;
 
-[[nodiscard]] WideValue normalised(double m, std::int64_t e) {
+[[nodiscard]] WideValue normalised(TwoDoubles m, std::int64_t e) {
+    const double hi = m.hi + m.lo;
+    if (hi == 0.0 || !std::isfinite(hi)) {
+        return {{hi, 0.0}, e};
+    }
+    const double lo = m.lo - (hi - m.hi);
     int k = 0;
-    const double mantissa = std::frexp(m, &k);
-    return {mantissa, e + k};
+    const double mantissa = std::frexp(hi, &k);
+    return {{mantissa, std::ldexp(lo, -k)}, e + k};
 }
 
 [[nodiscard]] WideValue wide(double v) {
-    return normalised(v, 0);
+    return normalised({v, 0.0}, 0);
 }
 
-[[nodiscard]] WideValue times(WideValue u, WideValue v) {
-    return normalised(u.m * v.m, u.e + v.e);
+[[nodiscard]] WideValue times(const WideValue& u, const WideValue& v) {
+    const double p = u.m.hi * v.m.hi;
+    const double error = std::fma(u.m.hi, v.m.hi, -p) + (u.m.hi * v.m.lo + u.m.lo * v.m.hi);
+    return normalised({p, error}, u.e + v.e);
 }
 
-[[nodiscard]] WideValue over(WideValue u, WideValue v) {
-    return normalised(u.m / v.m, u.e - v.e);
+[[nodiscard]] WideValue over(const WideValue& u, const WideValue& v) {
+    return normalised(exact_quotient(u.m, v.m), u.e - v.e);
 }
 
-[[nodiscard]] WideValue plus(WideValue u, WideValue v) {
-    if (u.m == 0.0 || v.m == 0.0) {
-        return u.m == 0.0 ? v : u;
+[[nodiscard]] WideValue plus(const WideValue& u, const WideValue& v) {
+    if (u.m.hi == 0.0 || v.m.hi == 0.0) {
+        return u.m.hi == 0.0 ? v : u;
     }
     const std::int64_t e = std::max(u.e, v.e);
-    const auto aligned = [e](WideValue w) {
-        return std::ldexp(w.m, static_cast<int>(std::max<std::int64_t>(w.e - e, -2000)));
+    const auto aligned = [e](const WideValue& w) {
+        const int shift = static_cast<int>(std::max<std::int64_t>(w.e - e, -2000));
+        return TwoDoubles{std::ldexp(w.m.hi, shift), std::ldexp(w.m.lo, shift)};
     };
-    return normalised(aligned(u) + aligned(v), e);
+    const TwoDoubles a = aligned(u);
+    const TwoDoubles b = aligned(v);
+    const TwoDoubles sum = exact_sum(a.hi, b.hi);
+    return normalised({sum.hi, sum.lo + (a.lo + b.lo)}, e);
 }
 
-[[nodiscard]] double to_double(WideValue v) {
-    if (v.m == 0.0 || !std::isfinite(v.m)) {
-        return v.m;
+[[nodiscard]] double to_double(const WideValue& v) {
+    if (v.m.hi == 0.0 || !std::isfinite(v.m.hi)) {
+        return v.m.hi;
     }
-    return std::ldexp(v.m, static_cast<int>(std::clamp<std::int64_t>(v.e, -3000, 3000)));
+    return std::ldexp(v.m.hi, static_cast<int>(std::clamp<std::int64_t>(v.e, -3000, 3000)));
 }
 
-// X - 1, rounded as a double would round it.
-[[nodiscard]] WideValue less_one(WideValue x) {
-    if (x.e > 1000) {
-        return x;
-    }
-    return x.e < -1000 ? wide(-1.0) : wide(to_double(x) - 1.0);
+[[nodiscard]] WideValue less_one(const WideValue& x) {
+    return plus(x, wide(-1.0));
 }
 
-// (1 + r)^N where pow has left the double range: the product of at most 64 powers that stay
-// in it. Beyond 2^+-32768 every formula has reached its limit, and X stands for that.
+// (1 + r)^N with 1 + r exact, by repeated squaring with twice the precision of a double, for
+// where the formula has left the double range (pow of a base beyond 2^512 has no power in range
+// to build from). Beyond 2^+-32768 every formula has reached its limit, and X stands for that.
 [[nodiscard]] WideValue wide_growth_factor(double r, double n) {
-    const double base = 1.0 + r;
+    const TwoDoubles base = exact_sum(1.0, r);
     const double whole = truncate_to_integer(n);
-    const double size = whole * std::log2(std::fabs(base));  // log2 |X|
-    const double sign = base < 0.0 && std::fmod(whole, 2.0) != 0.0 ? -1.0 : 1.0;
-    constexpr double bits_per_part = 512.0;
-    constexpr double part_limit = 64.0;
-    const double parts = std::ceil(std::fabs(size) / bits_per_part);
-    if (!(parts <= part_limit)) {
-        return {0.5 * sign, size > 0.0 ? saturated_exponent : -saturated_exponent};
+    const double size = whole * std::log2(std::fabs(base.hi));  // log2 |X|
+    if (!(std::fabs(size) <= 32768.0)) {
+        const double sign = base.hi < 0.0 && std::fmod(whole, 2.0) != 0.0 ? -1.0 : 1.0;
+        return {{0.5 * sign, 0.0}, size > 0.0 ? saturated_exponent : -saturated_exponent};
     }
-    const double part = std::trunc(whole / parts);
-    const WideValue piece = wide(std::pow(base, part));
-    WideValue x = wide(std::pow(base, whole - parts * part));
-    for (int k = 0; k < static_cast<int>(parts); ++k) {
-        x = times(x, piece);
+    WideValue square = normalised(base, 0);
+    WideValue power = wide(1.0);
+    for (auto count = static_cast<std::uint64_t>(std::fabs(whole)); count != 0; count >>= 1) {
+        if ((count & 1) != 0) {
+            power = times(power, square);
+        }
+        square = times(square, square);
     }
-    return x;
+    return whole < 0.0 ? over(wide(1.0), power) : power;
 }
 
 // The formula overflowed or lost itself to inf / inf or inf - inf, while X is not 1
 // (where it is left unguarded) and the arguments are numbers: then it is evaluated again with
-// exponents that cannot leave their range, so that only an answer that overflows is INF.
+// exponents that cannot leave their range and twice the precision, rounded once at the end, so
+// that only an answer that overflows is INF.
 [[nodiscard]] bool needs_wide_range(double direct, double x, const double* re_args, int count) {
     if (std::isfinite(direct) || x == 1.0) {
         return false;
@@ -116,10 +125,6 @@ constexpr std::int64_t saturated_exponent = std::int64_t{1} << 40;
         }
     }
     return true;
-}
-
-[[nodiscard]] WideValue wide_factor_of(double x, double r, double n) {
-    return std::isnormal(x) ? wide(x) : wide_growth_factor(r, n);
 }
 
 }  // namespace
@@ -135,7 +140,7 @@ int function_pmt(const double* re_args, const double* im_args, double& re, doubl
     if (!needs_wide_range(direct, x, re_args, 3)) {
         return real_result(direct, re, im);
     }
-    const WideValue wx = wide_factor_of(x, r, re_args[2]);
+    const WideValue wx = wide_growth_factor(r, re_args[2]);
     return real_result(
         to_double(over(times(times(wide(present_value), wx), wide(r)), less_one(wx))), re, im);
 }
@@ -152,7 +157,7 @@ int function_fv(const double* re_args, const double* im_args, double& re, double
     if (!needs_wide_range(direct, x, re_args, 4)) {
         return real_result(direct, re, im);
     }
-    const WideValue wx = wide_factor_of(x, r, re_args[2]);
+    const WideValue wx = wide_growth_factor(r, re_args[2]);
     return real_result(to_double(plus(over(times(less_one(wx), wide(payment)), wide(r)),
                                       times(wide(present_value), wx))),
                        re, im);
@@ -166,10 +171,11 @@ int function_pv(const double* re_args, const double* im_args, double& re, double
     const double r = re_args[1];
     const double x = growth_factor(r, re_args[2]);
     const double direct = payment * (x - 1.0) / (x * r);
-    if (!needs_wide_range(direct, x, re_args, 3)) {
+    // X r may overflow while X does not; the quotient is then a false 0.
+    if (!needs_wide_range(std::isfinite(x * r) ? direct : HUGE_VAL, x, re_args, 3)) {
         return real_result(direct, re, im);
     }
-    const WideValue wx = wide_factor_of(x, r, re_args[2]);
+    const WideValue wx = wide_growth_factor(r, re_args[2]);
     return real_result(to_double(over(times(wide(payment), less_one(wx)), times(wx, wide(r)))), re,
                        im);
 }

@@ -293,6 +293,13 @@ void add_panel(const ComplexEstimate& fine, const ComplexEstimate& middle,
     state.scale = magnitude(state.total.value());
 }
 
+// Whether a double lies strictly inside the panel from x of this width; a panel wider than the
+// doubles (a and b a whole double range apart) can always be halved.
+bool can_be_halved(double x, double width) {
+    const double middle = x + 0.5 * width;
+    return !std::isfinite(x + width) || (middle != x && middle != x + width);
+}
+
 // The three estimates of the panel just summed, tested against each other.
 // Returns whether the panel was accepted; a rejected one is halved.
 [[nodiscard]] bool judge_panel(const PanelSums& sums, IntegrationState& state) {
@@ -319,11 +326,15 @@ void add_panel(const ComplexEstimate& fine, const ComplexEstimate& middle,
     }
     const int coarse_digits = digits_between(comparable(coarse), comparable(middle), state.scale);
     const int fine_digits = digits_between(comparable(middle), comparable(fine), state.scale);
-    if (coarse_digits < 13) {
+    if (coarse_digits < 13 && can_be_halved(state.x, width)) {
         state.width /= 2.0;
         state.last = false;
         return false;
     }
+    // A panel with no double inside it cannot be narrowed: halved, it would be empty (its
+    // rounded end is its start), and an empty panel, accepted, leaves the integration where it
+    // is for ever. Near a total of 0 the agreement test asks for such narrow panels; it is then
+    // taken as it is, as the written rules take a panel narrower than the doubles there.
     state.x += width;
     if (fine_digits > 14) {
         state.width *= 1.1;
@@ -361,6 +372,10 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
         // are coarse, and summing with the width asked for would let panels overlap or leave
         // gaps between them.
         state.width = (state.x + state.width) - state.x;
+        if (state.width == 0.0 && state.x != b) {
+            // Narrower than the doubles at x: the panel would be empty and leave x where it is.
+            state.width = std::nextafter(state.x, b) - state.x;
+        }
         if (!integrand.sum(state.x, state.width, sums,
                            [&state](double factor) { scale_state(state, factor); })) {
             return 0;
@@ -375,7 +390,8 @@ int integrate(const Integrand& f, double a, double b, ComplexValue& result) {
             if (state.last) {
                 break;
             }
-            if (direction > 0.0 ? state.x + state.width > b : state.x + state.width < b) {
+            // Reaching b counts too: a panel narrower than half an ulp of b ends on it.
+            if (direction > 0.0 ? state.x + state.width >= b : state.x + state.width <= b) {
                 state.width = b - state.x;
                 state.last = true;
             }

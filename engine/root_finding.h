@@ -17,11 +17,14 @@ namespace numora {
 // panels or 1001 refinement steps; or the error of a failed run of f.
 [[nodiscard]] int find_first_root(const Integrand& f, double a, double b, ComplexValue& root);
 
-// rootc: a complex root of f near z by the secant method in complex arithmetic.
-// Returns 1 with the root, or 0 with EngineError set at f.position: 2471 after more than 3001
-// secant steps, when f is flat around the guess (not 0 there, and the same a tenth beside it)
-// or when the iteration leaves the finite numbers; 2458 when f is NaN, 2457 when f is
-// infinite; or the error of a failed run of f.
+// rootc: a complex root of f near z by the secant method in complex arithmetic. The point
+// where the iteration stops is a root only where f is 0 or small against the values it met:
+// the step a further secant step would take is below 1e-3 of the largest |z| met, or below
+// 1e-10 of it when the iteration stopped because |f| fell below 1e-200 while z still moved.
+// Returns 1 with the root, or 0 with EngineError set at f.position: 2455 where f is not small
+// enough at the last point; 2471 after more than 3001 secant steps, when f is flat around the
+// guess (not 0 there, and the same a tenth beside it) or when the iteration leaves the finite
+// numbers; 2458 when f is NaN, 2457 when f is infinite; or the error of a failed run of f.
 [[nodiscard]] int find_complex_root(const Integrand& f, ComplexValue z, ComplexValue& root);
 
 // Steps of find_first_root, callable on their own for tests.

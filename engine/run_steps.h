@@ -34,24 +34,20 @@ template <std::size_t row = 0>
     }
 }
 
-// std::isfinite and std::isnormal as comparisons, which a loop can run side by side (NaN fails
-// every comparison).
+// std::isfinite as a comparison, which a loop can run side by side (NaN fails every
+// comparison).
 [[nodiscard, gnu::always_inline]] inline bool is_finite(double x) {
     return std::fabs(x) <= std::numeric_limits<double>::max();
-}
-
-[[nodiscard, gnu::always_inline]] inline bool is_normal(double x) {
-    const double size = std::fabs(x);
-    return size >= std::numeric_limits<double>::min() && size <= std::numeric_limits<double>::max();
 }
 
 // What instruction kind `kind` gives for real operands a and b (b repeats a for one operand),
 // with `taken` telling whether that is its shortcut, which gives bit for bit what the operation
 // gives: with a finite a*c (so finite a and c), a product's cleaned imaginary part is +0 and its
-// real part a*c, a zero of either sign becoming +0; a quotient's is that over c*c; powers and
-// functions in a real line take their real branches. Where `taken` is false the value means
-// nothing: the instruction must run the long way, through apply_operation (failures included).
-// The value is computed either way, so that a loop over many points runs without early exits.
+// real part a*c, a zero of either sign becoming +0; a quotient of reals is a/c, a zero again
+// +0; powers and functions in a real line take their real branches. Where `taken` is false the
+// value means nothing: the instruction must run the long way, through apply_operation (failures
+// included). The value is computed either way, so that a loop over many points runs without early
+// exits.
 [[nodiscard, gnu::always_inline]] inline double real_shortcut(std::int32_t kind, double a, double b,
                                                               bool& taken) {
     taken = true;
@@ -69,13 +65,10 @@ template <std::size_t row = 0>
             taken = is_finite(product);
             return product + 0.0;
         }
-        case run_kind(op_divide): {
-            // Only while c*c and a*c are in range; beyond it the quotient scales first.
-            const double product = a * b;
-            const double denominator = b * b;
-            taken = is_normal(denominator) && (a == 0.0 || is_normal(product));
-            return (product + 0.0) / denominator;
-        }
+        case run_kind(op_divide):
+            // A zero divisor runs the long way, which raises the division by zero.
+            taken = b != 0.0;
+            return a / b + 0.0;
         case run_kind(op_power):
         case run_kind(token_pow):
             return real_power(a, b);

@@ -7,6 +7,9 @@
 #include "engine/builtin_functions.h"
 #include "engine/complex_arithmetic.h"
 #include "engine/function_support.h"
+#include "engine/infinite_parts.h"
+#include "engine/inverse_refinement.h"
+#include "engine/scaled_quotient.h"
 #include "engine/two_doubles.h"
 
 namespace numora {
@@ -34,6 +37,14 @@ double atan_imaginary(double x, double y) {
     const double ay = std::fabs(y);
     if (std::isinf(ax + ay)) {
         return 0.0;  // the quotient tends to 1
+    }
+    if (std::fmax(ax, ay) >= 0x1p36) {
+        // atan z is +-pi/2 - atan(1/z), and atan(1/z) is 1/z to 2^-72 of itself; the
+        // logarithm's quotient would cancel to its last bits.
+        double inverse_re = 0.0;
+        double inverse_im = 0.0;
+        scaled_quotient(1.0, 0.0, x, y, inverse_re, inverse_im);
+        return -inverse_im;
     }
     const double above = (1.0 + y) * (1.0 + y) + x * x;
     const double below = (1.0 - y) * (1.0 - y) + x * x;
@@ -65,8 +76,10 @@ double atan_imaginary(double x, double y) {
     // must not hang on the sign of a zero.
     const double first = x == 0.0 ? 0.0 : x;
     const double second = x == 0.0 ? 0.0 : -x;
-    const double real = 0.5 * std::atan2(first, 1.0 - y) - 0.5 * std::atan2(second, 1.0 + y);
-    return complex_result(real, atan_imaginary(x, y), re, im);
+    re = 0.5 * std::atan2(first, 1.0 - y) - 0.5 * std::atan2(second, 1.0 + y);
+    im = atan_imaginary(x, y);
+    refine_inverse(InverseFunction::atan, x, y, re, im);
+    return 1;
 }
 
 // With A = |z + 1| / 2 and B = |z - 1| / 2, the complex acos and asin have the real parts
@@ -119,19 +132,34 @@ int function_cos(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_cos>(x, re, im);
     }
-    return complex_result(std::cos(x) * std::cosh(y), -(std::sin(x) * std::sinh(y)), re, im);
+    if (cosh_at_infinite_part(-y, x, re, im)) {
+        return 1;
+    }
+    return complex_result(std::cos(x) * std::cosh(y), -times_overflowed(std::sin(x), std::sinh(y)),
+                          re, im);
 }
 
 int function_sin(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_sin>(x, re, im);
     }
-    return complex_result(std::sin(x) * std::cosh(y), std::cos(x) * std::sinh(y), re, im);
+    double p = 0.0;
+    double q = 0.0;
+    if (sinh_at_infinite_part(-y, x, p, q)) {
+        return complex_result(q, -p, re, im);
+    }
+    return complex_result(times_overflowed(std::sin(x), std::cosh(y)), std::cos(x) * std::sinh(y),
+                          re, im);
 }
 
 int function_tan(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_tan>(x, re, im);
+    }
+    double p = 0.0;
+    double q = 0.0;
+    if (tanh_at_infinite_part(-y, x, p, q)) {
+        return complex_result(q, -p, re, im);
     }
     const double sinh_y = std::sinh(y);
     const double cos_x = std::cos(x);
@@ -147,8 +175,10 @@ int function_acos(double x, double y, double& re, double& im) {
         return real_function_result<token_acos>(x, re, im);
     }
     const InverseTerms terms = inverse_terms(x, y);
-    return complex_result(std::atan2(terms.opposite, x), sign_with_tiebreak(-y, x) * terms.w, re,
-                          im);
+    re = std::atan2(terms.opposite, x);
+    im = sign_with_tiebreak(-y, x) * terms.w;
+    refine_inverse(InverseFunction::acos, x, y, re, im);
+    return 1;
 }
 
 int function_asin(double x, double y, double& re, double& im) {
@@ -157,8 +187,10 @@ int function_asin(double x, double y, double& re, double& im) {
     }
     const InverseTerms terms = inverse_terms(x, y);
     // The +0 keeps asin(-(2i)) from showing a real part of -0.
-    return complex_result(std::atan2(x, terms.opposite) + 0.0, sign_with_tiebreak(y, -x) * terms.w,
-                          re, im);
+    re = std::atan2(x, terms.opposite) + 0.0;
+    im = sign_with_tiebreak(y, -x) * terms.w;
+    refine_inverse(InverseFunction::asin, x, y, re, im);
+    return 1;
 }
 
 int function_atan(double x, double y, double& re, double& im) {

@@ -31,6 +31,22 @@ struct TwoDoubles {
     return {hi, lo - (hi - sum.hi)};
 }
 
+// u + v and u * v for values hi + lo, to about 2^-104 of the result (of the larger term for a
+// sum that cancels), as long as nothing overflows or underflows.
+[[nodiscard]] inline TwoDoubles sum_of(TwoDoubles u, TwoDoubles v) {
+    const TwoDoubles sum = exact_sum(u.hi, v.hi);
+    const double lo = sum.lo + (u.lo + v.lo);
+    const double hi = sum.hi + lo;
+    return {hi, lo - (hi - sum.hi)};
+}
+
+[[nodiscard]] inline TwoDoubles product_of(TwoDoubles u, TwoDoubles v) {
+    const double p = u.hi * v.hi;
+    const double error = std::fma(u.hi, v.hi, -p) + (u.hi * v.lo + u.lo * v.hi);
+    const double hi = p + error;
+    return {hi, error - (hi - p)};
+}
+
 // numerator / denominator, both to about 2^-100, as hi + lo.
 [[nodiscard]] inline TwoDoubles exact_quotient(TwoDoubles numerator, TwoDoubles denominator) {
     const double hi = numerator.hi / denominator.hi;

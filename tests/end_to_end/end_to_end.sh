@@ -6,6 +6,9 @@
 #   end_to_end.sh close PREFIX ENTRY   types lines, closes with Esc, checks the data files
 #   end_to_end.sh kill PREFIX ENTRY    kill -9 after an evaluation, checks the files survived,
 #                                      then starts again on them
+#   end_to_end.sh cancel PREFIX ENTRY  Esc in the progress window of a long integ, with no window
+#                                      manager to give it the focus; then the main window takes
+#                                      typing again
 # Exits 77 (skipped) only when no X server can be started here.
 set -euo pipefail
 
@@ -160,6 +163,20 @@ kill)
     expect_text_file "$data/Numora.inp" "y = 6*7" "z = y + 1"
     expect_names "$data/Numora.uvn" "z" "y"
     expect_first_values "$data/Numora.uvv" "$forty_three" "$forty_two"
+    ;;
+cancel)
+    start_program
+    xdotool key alt+r  # integ runs in radians
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 25 "integ(sin(1/(@x+0.0001))*exp(-@x),0,10000)"
+    xdotool key Return
+    timeout 30 xdotool search --sync --onlyvisible --name "Integration Progress/Cancel" \
+        >/dev/null || fail "no progress window appeared"
+    xdotool key Escape
+    type_line "2+3"
+    close_program
+    expect_text_file "$data/Numora.inp" "2+3"
     ;;
 *)
     fail "unknown mode $mode"

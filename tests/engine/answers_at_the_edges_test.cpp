@@ -28,9 +28,10 @@ struct EdgeRow {
     int ulps = 0;  // how far from the given values each part may lie
 };
 
-// How many doubles lie between u and v (0 when they are the same, infinities included).
+// How many doubles lie between u and v (0 when they are the same, infinities and NaNs
+// included).
 double doubles_between(double u, double v) {
-    if (u == v) {
+    if (u == v || (std::isnan(u) && std::isnan(v))) {
         return 0.0;
     }
     if (!std::isfinite(u) || !std::isfinite(v) || std::signbit(u) != std::signbit(v)) {
@@ -75,6 +76,37 @@ TEST_F(AnswersAtTheEdges, InfinitePartsTimesZeroParts) {
         {"1e400*1i", 0, inf, "0 + INFi"},
         {"(1e400+1e400i)*2", inf, inf, "INF + INFi"},
         {"atan2(4,1e-308i)", -half_pi, 0, "-1.5707963267949 + 0i"},
+    };
+    for (const EdgeRow& row : rows) {
+        check(row);
+    }
+}
+
+// Where a part is infinite, sin, cos, tan and their hyperbolic kin give the limits C99 Annex G
+// gives (sin z = -i sinh iz, cos z = cosh iz, tan z = -i tanh iz), zeros with their signs; and
+// a cosh or sinh that overflowed times an exact zero is that zero.
+TEST_F(AnswersAtTheEdges, InfinitePartsOfTrigonometricAndHyperbolicFunctions) {
+    const EdgeRow rows[] = {
+        {"sin(1e400i)", 0, inf, "0 + INFi"},
+        {"cos(1e400i)", inf, -0.0, "INF - 0i"},
+        {"tan(1e400i)", 0, 1, "0 + 1i"},
+        {"sin(1+1e400i)", inf, inf, "INF + INFi"},
+        {"cos(2+1e400i)", -inf, -inf, "-INF - INFi"},
+        {"tan(1e400+1e400i)", 0, 1, "0 + 1i"},
+        {"sin(1e400+0i)", NAN, 0, "NAN + 0i"},
+        {"tan(1e400+1i)", NAN, NAN, "NAN + NANi"},
+        {"sinh(1e400+0i)", inf, 0, "INF + 0i"},
+        {"cosh(-1e400+0i)", inf, -0.0, "INF - 0i"},
+        {"cosh(1e400+2i)", -inf, inf, "-INF + INFi"},
+        {"tanh(1e400+2i)", 1, -0.0, "1 - 0i"},
+        {"tanh(1e400+1e400i)", 1, 0, "1 + 0i"},
+        {"cosh(1e400i)", NAN, 0, "NAN + 0i"},
+        {"sinh(1e400i)", 0, NAN, "0 + NANi"},
+        {"sinh(1e400+1e400i)", inf, NAN, "INF + NANi"},
+        {"sin(1000i)", 0, inf, "0 + INFi"},
+        {"cos(1000i)", inf, -0.0, "INF - 0i"},
+        {"sinh(1000+0i)", inf, 0, "INF + 0i"},
+        {"exp(1e400+0i)", inf, 0, "INF + 0i"},
     };
     for (const EdgeRow& row : rows) {
         check(row);

@@ -11,40 +11,11 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "tests/support/dark_palette.h"
 #include "ui/help/help_pages.h"
 #include "ui/help/help_viewer.h"
 
 namespace {
-
-QPalette dark_palette() {
-    QPalette palette;
-    const QColor window(0x2b, 0x2b, 0x2b);
-    const QColor base(0x1e, 0x1e, 0x1e);
-    const QColor text(0xe8, 0xe8, 0xe8);
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, window);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, window);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::ToolTipBase, window);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
-    palette.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, QColor(0x7a, 0xb7, 0xff));
-    palette.setColor(QPalette::LinkVisited, QColor(0xc0, 0x9c, 0xff));
-    palette.setColor(QPalette::Light, QColor(0x40, 0x40, 0x40));
-    palette.setColor(QPalette::Midlight, QColor(0x38, 0x38, 0x38));
-    palette.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
-    palette.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x18));
-    palette.setColor(QPalette::Shadow, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-    return palette;
-}
 
 bool grab(numora::help::HelpViewer& viewer, const QString& path) {
     QApplication::processEvents();
@@ -74,7 +45,8 @@ int main(int argc, char** argv) {
     bool all_written = true;
     numora::help::HelpViewer viewer;
     viewer.show();
-    for (const auto& [name, palette] : {std::pair{"light", light}, {"dark", dark_palette()}}) {
+    for (const auto& [name, palette] :
+         {std::pair{"light", light}, {"dark", numora::testing::dark_palette()}}) {
         QApplication::setPalette(palette);
         for (const int topic : {100, 301}) {
             viewer.open_topic(topic);

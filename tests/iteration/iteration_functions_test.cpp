@@ -171,6 +171,43 @@ TEST_F(IterationFunctionsTest, ErrorsAtTheirPositions) {
     }
 }
 
+// rootc answers only where f is 0 or small against the values it met: a value of f that
+// settles away from 0, or shrinks only because the iteration runs off towards infinity, is
+// no root. Roots the doubles blur (multiple roots, a root at 0, subnormal values of f) still
+// are.
+TEST_F(IterationFunctionsTest, RootcAnswersOnlyWhereFIsSmall) {
+    const ErrorRow no_roots[] = {
+        {"rootc(abs(@x)+1,1)", error_root_not_found, 8},
+        {"rootc(1/@x,1)", error_root_not_found, 7},
+        {"rootc(1/(@x^2+1),1)", error_root_not_found, 11},
+        {"rootc(exp(-@x),1)", error_root_not_found, 10},
+        {"rootc(exp(-exp(@x)),0)", error_root_not_found, 13},
+        {"rootc(atan(@x)-2,1)", error_root_not_found, 9},
+        {"rootc(tan(@x)-0.737,1.77+1.77i)", error_root_not_found, 8},
+    };
+    for (const ErrorRow& row : no_roots) {
+        SCOPED_TRACE(row.line);
+        ASSERT_EQ(evaluate(row.line), 1);
+        EXPECT_EQ(engine.error.code, row.code);
+        EXPECT_EQ(engine.error.position, row.position);
+    }
+    const ValueRow roots[] = {
+        {"rootc(@x^2,1)", 0.0, 0.0, 1e-99},
+        {"rootc(@x^5,1)", 0.0, 0.0, 1e-39},
+        {"rootc((@x-1)^3,2)", 1.0, 0.0, 1e-14},
+        {"rootc(@x^4-4*@x^3+6*@x^2-4*@x+1,2)", 1.0, 0.0, 1e-3},
+        {"rootc(@x^5-10*@x^4+40*@x^3-80*@x^2+80*@x-32,1.3)", 2.0, 0.0, 1e-2},
+        {"rootc(sin(@x),3)", PI, 0.0, 1e-15},
+        {"rootc(@x*1e-300-1e-300,2)", 1.0, 0.0, 1e-13},
+    };
+    for (const ValueRow& row : roots) {
+        SCOPED_TRACE(row.line);
+        ASSERT_EQ(evaluate(row.line), 0) << "code " << engine.error.code;
+        expect_close(engine.last_result.re, row.re, row.tolerance, "real part");
+        expect_close(engine.last_result.im, row.im, row.tolerance, "imaginary part");
+    }
+}
+
 TEST_F(IterationFunctionsTest, AnIntegralBeyondTheDoublesIsInfiniteWithItsSign) {
     const ValueRow rows[] = {
         {"integ(@x,0,1e308)", HUGE_VAL, 0.0, 0.0},

@@ -290,12 +290,14 @@ TEST_F(MainDialogControllerTest, ClearEmptiesTheBoxesAndTheResult) {
     EXPECT_EQ(controls.focused, expression_box);
 }
 
-TEST_F(MainDialogControllerTest, TrigButtonsSwitchTheModeAndEvaluateAgain) {
+TEST_F(MainDialogControllerTest, TrigButtonsSwitchTheModeEvaluateAgainAndGoBackToTheExpression) {
     evaluate("sin(90)");
     EXPECT_EQ(shown(answer_box), "1");
+    controls.focused = radians_button;  // where the button's key or click left it
     controller.OnCommand(radians_button);
     EXPECT_EQ(engine.trig_mode, TrigMode::radians);
     EXPECT_EQ(shown(answer_box).substr(0, 8), "0.893996");
+    EXPECT_EQ(controls.focused, expression_box);
     controller.OnCommand(degrees_button);
     EXPECT_EQ(shown(answer_box), "1");
 }

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -19,8 +21,10 @@
 #include "ui/layouts/main_dialog.h"
 #include "ui/logic/main_window_state.h"
 #include "ui/session/data_saver.h"
+#include "ui/toolkit/list_box.h"
 #include "ui/toolkit/progress_dialog.h"
 #include "ui/toolkit/qt_platform.h"
+#include "ui/toolkit/static_text.h"
 #include "ui/windows/main_dialog.h"
 
 namespace numora::testing {
@@ -113,6 +117,109 @@ class MainWindowTest : public QObject {
         QCOMPARE(shown(answer_box), QString());
     }
 
+    // As in a terminal: Up walks back from the newest entry, Down forward again and on to what
+    // was being typed; the list itself keeps its order.
+    void up_recalls_the_newest_entry_then_older_ones_and_down_comes_back() {
+        enter(QStringLiteral("1+1"));
+        enter(QStringLiteral("2+2"));
+        enter(QStringLiteral("3+3"));
+        type(QStringLiteral("draft"));
+        const QStringList seen_by_keys = [this] {
+            QStringList seen;
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down,
+                                      Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}) {
+                QTest::keyClick(expression(), key);
+                seen << expression()->text();
+            }
+            return seen;
+        }();
+        QCOMPARE(seen_by_keys,
+                 (QStringList{"3+3", "2+2", "1+1", "1+1", "2+2", "3+3", "draft", "draft"}));
+        QCOMPARE(items(expression_box), (QStringList{"3+3", "2+2", "1+1"}));
+        QTest::keyClick(expression(), Qt::Key_Up);
+        QTest::keyClick(expression(), Qt::Key_Up);
+        QTest::keyClick(expression(), Qt::Key_Return);
+        QCOMPARE(shown(answer_box), QStringLiteral("4"));
+        // After an evaluation Up starts again from the newest.
+        QTest::keyClick(expression(), Qt::Key_Up);
+        QCOMPARE(expression()->text(), QStringLiteral("2+2"));
+    }
+
+    // Alt+T deletes the variables, Alt+O opens About: the two keys are apart now.
+    void delete_and_about_have_keys_of_their_own() {
+        int layout_id = 0;
+        when_modal_opens([&layout_id](QWidget* modal) {
+            layout_id = qobject_cast<TemplateDialog*>(modal)->layout().id;
+            modal->close();
+        });
+        QTest::keyClick(expression(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(layout_id, 158);
+        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        when_modal_opens([&layout_id](QWidget* modal) {
+            layout_id = qobject_cast<TemplateDialog*>(modal)->layout().id;
+            modal->close();
+        });
+        window_->activateWindow();  // the offscreen platform leaves that to a window manager
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(expression(), Qt::Key_T, Qt::AltModifier);
+        QTRY_COMPARE(layout_id, 153);
+    }
+
+    // The trig mode's keys change the mode and leave the focus where the typing goes on.
+    void trig_keys_give_the_focus_back_to_the_expression() {
+        enter(QStringLiteral("sin(90)"));
+        QTest::keyClick(expression(), Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(window_->is_checked(radians_button));
+        QVERIFY(shown(answer_box).startsWith(QStringLiteral("0.893996")));
+        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        QTest::keyClick(expression(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(window_->is_checked(degrees_button));
+        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        QTest::keyClick(window_->focusWidget(), Qt::Key_End);
+        QTest::keyClicks(window_->focusWidget(), QStringLiteral("*2"));
+        QTest::keyClick(window_->focusWidget(), Qt::Key_Return);
+        QCOMPARE(shown(answer_box), QStringLiteral("2"));
+    }
+
+    // Ctrl+L from any control: the expression box, its text selected to type over.
+    void ctrl_l_goes_back_to_the_expression_from_anywhere() {
+        enter(QStringLiteral("6*7"));
+        for (const int id : {int{variable_list}, int{format_button}, int{category_list}}) {
+            window_->control(id)->setFocus();
+            QTRY_COMPARE(window_->focusWidget(), window_->control(id));
+            QTest::keyClick(window_->control(id), Qt::Key_L, Qt::ControlModifier);
+            QCOMPARE(window_->focusWidget(), expression_combo());
+            QCOMPARE(expression()->selectedText(), QStringLiteral("6*7"));
+        }
+    }
+
+    // A long line of the variable list: no horizontal scroll bar, the whole line in its tooltip;
+    // and the list shows a frame in the highlight colour while it has the focus.
+    void the_variable_list_shows_long_lines_in_a_tooltip_and_its_focus() {
+        answer_format.e_format = true;
+        enter(QStringLiteral("abcdefghij=-1/7"));
+        auto* list = control_of<ListBox>(*window_, variable_list);
+        const QString line = list->item(0)->text();
+        QVERIFY2(line.startsWith(QStringLiteral("abcdefghij=-1.42857142857")), qPrintable(line));
+        QVERIFY(line.endsWith(QStringLiteral("E-001")));
+        QVERIFY(list->is_cut(0));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        const QRect first = list->visualItemRect(list->item(0));
+        QHelpEvent hover(QEvent::ToolTip, first.center(),
+                         list->viewport()->mapToGlobal(first.center()));
+        QApplication::sendEvent(list->viewport(), &hover);
+        QTRY_COMPARE(QToolTip::text(), line);
+        QToolTip::hideText();
+
+        const QColor highlight = list->palette().color(QPalette::Highlight);
+        const QPoint left_edge(0, list->viewport()->height() - 2);
+        QVERIFY(list->viewport()->grab().toImage().pixelColor(left_edge) != highlight);
+        window_->control(category_list)->setFocus();
+        QTest::keyClick(window_->control(category_list), Qt::Key_Tab);
+        QTRY_COMPARE(window_->focusWidget(), list);
+        QCOMPARE(list->viewport()->grab().toImage().pixelColor(left_edge), highlight);
+    }
+
     void picked_units_convert_the_answer() {
         enter(QStringLiteral("100"));
         choose(category_list, QStringLiteral("Temperature"));
@@ -146,6 +253,10 @@ class MainWindowTest : public QObject {
         enter(QStringLiteral("sqrt(-4+0i)+1"));
         QCOMPARE(shown(answer_group), QStringLiteral("Real Component"));
         QCOMPARE(shown(units_group), QStringLiteral("Imaginary Component"));
+        // A screen reader hears the boxes by their captions of the moment.
+        QCOMPARE(window_->control(answer_box)->accessibleName(), QStringLiteral("Real Component"));
+        QCOMPARE(window_->control(units_box)->accessibleName(),
+                 QStringLiteral("Imaginary Component"));
         QCOMPARE(shown(answer_box), QStringLiteral("1"));
         QCOMPARE(shown(units_box), QStringLiteral("2"));
         QVERIFY(window_->is_checked(radians_button));
@@ -170,6 +281,7 @@ class MainWindowTest : public QObject {
             QString caret_line;
             bool lines_up = false;
             bool aligned = false;
+            bool cut_marked = false;
             int layout_id = 0;
             when_modal_opens([&](QWidget* modal) {
                 auto* debug = qobject_cast<TemplateDialog*>(modal);
@@ -182,6 +294,12 @@ class MainWindowTest : public QObject {
                            one_advance(line->font(), expression_line + caret_line) &&
                            one_advance(debug->font(), printable_ascii());
                 aligned = line->x() == caret->x();
+                // In a font too wide for its place the line would be cut: it says so.
+                auto* shown = qobject_cast<StaticText*>(line);
+                shown->resize(shown->fontMetrics().horizontalAdvance(QStringLiteral("12+")),
+                              shown->height());
+                cut_marked =
+                    shown->text().endsWith(QChar(0x2026)) && shown->toolTip() == shown->full_text();
                 debug->send_command(ok_command);
             });
             QTest::keyClick(expression(), Qt::Key_F3);
@@ -189,6 +307,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(expression_line, QStringLiteral("12+3*/4"));
             QVERIFY(engine.error.position >= 0);
             QCOMPARE(caret_line.indexOf(QLatin1Char('^')), engine.error.position);
+            QVERIFY(cut_marked);
             QVERIFY(lines_up);
             QVERIFY(aligned);
             QTRY_COMPARE(window_->focusWidget(), expression_combo());

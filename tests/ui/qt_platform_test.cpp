@@ -1,6 +1,7 @@
 // The desktop platform: error boxes, the work area and the progress-and-cancel window as the
 // core's computations drive it.
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -17,7 +18,10 @@
 namespace numora::testing {
 namespace {
 
-const DialogTemplate owner_layout{0, "Owner", {FontFace::ui, 8}, 300, 200, {}};
+constexpr int owner_edit = 1100;
+constexpr ControlTemplate owner_controls[] = {
+    {owner_edit, ControlKind::edit, "", {10, 10, 80, 12}}};
+const DialogTemplate owner_layout{0, "Owner", {FontFace::ui, 8}, 300, 200, owner_controls};
 
 }  // namespace
 
@@ -85,6 +89,23 @@ class QtPlatformTest : public QObject {
         }
         QCOMPARE(platform_.progress_dialog(), nullptr);
         QVERIFY(owner_->isEnabled());
+    }
+
+    // Without a window manager to hand it over, the window asks for the focus itself: Esc
+    // reaches Cancel, and the owner's control has the focus again afterwards.
+    void progress_window_takes_the_keyboard_focus_and_gives_it_back() {
+        owner_->focus(owner_edit);
+        QTRY_COMPARE(QApplication::focusWidget(), owner_->control(owner_edit));
+        {
+            ProgressWindow progress(0, owner_->window_id());
+            ProgressDialog* dialog = platform_.progress_dialog();
+            QTRY_COMPARE(QApplication::activeWindow(), dialog);
+            QCOMPARE(QApplication::focusWidget(), dialog->control(cancel_command));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QVERIFY(progress.cancel_requested());
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), owner_);
+        QCOMPARE(QApplication::focusWidget(), owner_->control(owner_edit));
     }
 
     void progress_shows_the_percentage_and_keeps_the_bar_in_range() {

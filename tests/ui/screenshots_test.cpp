@@ -1,17 +1,21 @@
-// Grabs every window into a PNG under the build folder, for a person to look at, at the scale
-// factor the test runs with.
+// Grabs every window into PNGs under the build folder, for a person to look at, at the scale
+// factor the test runs with, in a light and a dark palette: screenshots/scale-N/light/... and
+// screenshots/scale-N/dark/...
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <cstring>
 
 #include "engine/answer_format.h"
 #include "platform/progress_window.h"
+#include "solvers/input_error_status.h"
 #include "solvers/linear_system_cells.h"
 #include "solvers/nonlinear_system_texts.h"
+#include "tests/support/dark_palette.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/help/help.h"
 #include "ui/layouts/base_converter_dialog.h"
 #include "ui/layouts/linear_system_dialogs.h"
 #include "ui/layouts/main_dialog.h"
@@ -33,27 +37,29 @@
 namespace numora::testing {
 namespace {
 
-void grab_next_modal(const char* name) {
+// The palette of the row the test runs, as the folder of its pictures.
+QString palette_folder;
+
+QString picture(const QString& name) {
+    return palette_folder + QLatin1Char('/') + name;
+}
+
+void grab_next_modal(const QString& name) {
     when_modal_opens([name](QWidget* modal) {
-        save_screenshot(*modal, name);
+        save_screenshot(*modal, picture(name));
         modal->close();
     });
 }
 
-void show_and_grab(QWidget& window, const char* name) {
+void show_and_grab(QWidget& window, const QString& name) {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    save_screenshot(window, name);
+    save_screenshot(window, picture(name));
 }
 
-void store_text(char* slot, const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    std::memcpy(slot, bytes.constData(), bytes.size() + 1);
-}
-
-void evaluate(MainDialog& window, const char* expression) {
+void evaluate(MainDialog& window, const QString& expression) {
     auto* combo = control_of<QComboBox>(window, expression_box);
-    combo->setEditText(QString::fromLatin1(expression));
+    combo->setEditText(expression);
     window.send_command(equals_button);
 }
 
@@ -62,26 +68,44 @@ void evaluate(MainDialog& window, const char* expression) {
 class ScreenshotsTest : public QObject {
     Q_OBJECT
 
-  private slots:
-    void initTestCase() { install_platform(platform_); }
+  private:
+    static void palettes() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void use_palette() {
+        QFETCH(bool, dark);
+        QApplication::setPalette(dark ? dark_palette() : light_);
+        palette_folder = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    }
 
+  private slots:
+    void initTestCase() {
+        install_platform(platform_);
+        light_ = QApplication::palette();
+    }
+
+    void main_window_in_both_layouts_data() { palettes(); }
     void main_window_in_both_layouts() {
+        use_palette();
         for (const bool small : {false, true}) {
             TestInstallation installation;
             answer_format.small_font = small;
+            const QString layout = small ? QStringLiteral("main-155") : QStringLiteral("main-102");
             DataSaver saver;
             MainDialog window(saver);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            evaluate(window, "width=12.5");
-            evaluate(window, "z=3+4i");
-            evaluate(window, "width*2");
-            evaluate(window, "2*PI*width");
-            save_screenshot(window, small ? "main-155-real" : "main-102-real");
-            evaluate(window, "sqrt(-2)*z");
-            save_screenshot(window, small ? "main-155-complex" : "main-102-complex");
+            evaluate(window, QStringLiteral("width=12.5"));
+            evaluate(window, QStringLiteral("z=3+4i"));
+            evaluate(window, QStringLiteral("width*2"));
+            evaluate(window, QStringLiteral("2*PI*width"));
+            save_screenshot(window, picture(layout + QStringLiteral("-real")));
+            evaluate(window, QStringLiteral("sqrt(-2)*z"));
+            save_screenshot(window, picture(layout + QStringLiteral("-complex")));
             // A category with long unit names.
-            evaluate(window, "width");
+            evaluate(window, QStringLiteral("width"));
             auto* categories = control_of<QComboBox>(window, category_list);
             for (int category = 0; category < categories->count(); ++category) {
                 if (categories->itemText(category) == QStringLiteral("Volume Flow Rate")) {
@@ -89,45 +113,70 @@ class ScreenshotsTest : public QObject {
                     emit categories->activated(category);
                 }
             }
-            evaluate(window, "width");
-            save_screenshot(window, small ? "main-155-units" : "main-102-units");
-            evaluate(window, "1+*2");
-            save_screenshot(window, small ? "main-155-error" : "main-102-error");
-            grab_next_modal(small ? "debug-159" : "debug-134");
+            evaluate(window, QStringLiteral("width"));
+            save_screenshot(window, picture(layout + QStringLiteral("-units")));
+            // A long variable line, and the list with the keyboard focus.
+            answer_format.e_format = true;
+            evaluate(window, QStringLiteral("abcdefghij=-1/7"));
+            answer_format.e_format = false;
+            window.control(variable_list)->setFocus(Qt::TabFocusReason);
+            save_screenshot(window, picture(layout + QStringLiteral("-list-focus")));
+            evaluate(window, QStringLiteral("1+*2"));
+            save_screenshot(window, picture(layout + QStringLiteral("-error")));
+            grab_next_modal(small ? QStringLiteral("debug-159") : QStringLiteral("debug-134"));
+            window.send_command(debug_button);
+            // A long input: the view shows 61 characters around the error.
+            evaluate(window, QStringLiteral("1234567890*sin(0.5)+1234567890*cos(0.5)+1234567890*"
+                                            "tan(0.5)+9876543210/3+*2+1234567890"));
+            grab_next_modal(small ? QStringLiteral("debug-159-long")
+                                  : QStringLiteral("debug-134-long"));
             window.send_command(debug_button);
             window.send_command(exit_button);
         }
+        answer_format.small_font = false;
     }
 
+    void dialogs_data() { palettes(); }
     void dialogs() {
+        use_palette();
         TestInstallation installation;
         DataSaver saver;
         MainDialog window(saver);
         window.show();
-        grab_next_modal("answer-format-131");
+        grab_next_modal(QStringLiteral("answer-format-131"));
         AnswerFormatDialog(&window, true);
-        grab_next_modal("confirm-153");
+        grab_next_modal(QStringLiteral("confirm-153"));
         (void)ConfirmDialog(&window, confirm_delete_variables_layout);
-        grab_next_modal("confirm-154");
+        grab_next_modal(QStringLiteral("confirm-154"));
         (void)ConfirmDialog(&window, confirm_empty_history_layout);
-        grab_next_modal("about-158");
+        grab_next_modal(QStringLiteral("about-158"));
         AboutDialog(&window);
 
         ProgressDialog progress(integration_progress_caption);
         progress.set_position(42);
-        progress.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&progress));
-        save_screenshot(progress, "progress-integ");
+        show_and_grab(progress, QStringLiteral("progress-integ"));
+
+        OpenHelpContents();
+        for (QWidget* help : QApplication::topLevelWidgets()) {
+            if (help->objectName() == QLatin1String("help_viewer")) {
+                QVERIFY(QTest::qWaitForWindowExposed(help));
+                save_screenshot(*help, picture(QStringLiteral("help-contents")));
+            }
+        }
+        QuitHelp();
         window.send_command(exit_button);
     }
 
+    void system_windows_data() { palettes(); }
     void system_windows() {
+        use_palette();
         TestInstallation installation;
         DataSaver saver;
         MainDialog window(saver);
         window.show();
+        store_system_texts();
         SystemChooserDialog chooser(&window);
-        show_and_grab(chooser, "system-chooser");
+        show_and_grab(chooser, QStringLiteral("system-chooser"));
         chooser.close();
 
         for (const bool small : {false, true}) {
@@ -135,54 +184,38 @@ class ScreenshotsTest : public QObject {
             BaseConverterDialog converter(&window);
             converter.set_text(decimal_field, "4294967295");
             converter.send_command(convert_button);
-            show_and_grab(converter, small ? "base-converter-160" : "base-converter-133");
+            show_and_grab(converter, small ? QStringLiteral("base-converter-160")
+                                           : QStringLiteral("base-converter-133"));
         }
         answer_format.small_font = false;
 
-        // Cells as people write them: numbers, expressions, a long one that scrolls.
-        for (int row = 0; row < 6; ++row) {
-            for (int column = 0; column < 6; ++column) {
-                store_text(linear_system_cells.a[row][column],
-                           row == column ? QStringLiteral("%1.5").arg(row + 4)
-                                         : QStringLiteral("-%1").arg(column + 1));
-            }
-            store_text(linear_system_cells.b[row], QStringLiteral("cos(%1)*100").arg(row * 15));
-        }
         for (int n = 2; n <= 6; ++n) {
             LinearInputDialog input(&window, n);
-            show_and_grab(input, QStringLiteral("linear-input-%1").arg(n).toLatin1().constData());
-            if (n == 3) {
-                grab_next_modal("linear-results-real");
+            show_and_grab(input, QStringLiteral("linear-input-%1").arg(n));
+            if (n == 3 || n == 6) {
+                grab_next_modal(QStringLiteral("linear-results-%1-real").arg(n));
                 input.send_command(linear_solve_button);
-                store_text(linear_system_cells.a[0][1], QStringLiteral("2-3i"));
                 input.set_text(a_cell(0, 1), "2-3i");
                 input.send_command(radians_button);
-                grab_next_modal("linear-results-complex");
+                grab_next_modal(QStringLiteral("linear-results-%1-complex").arg(n));
                 input.send_command(linear_solve_button);
+                store_text(linear_system_cells.a[0][1], QStringLiteral("-2"));
             }
         }
 
-        for (int row = 0; row < 6; ++row) {
-            NonlinearSystemRow& stored = nonlinear_system_texts.rows[row];
-            store_text(stored.equation, QStringLiteral("u%1^3 + %2*u%1 - %3")
-                                            .arg(row + 1)
-                                            .arg(row + 2)
-                                            .arg((row + 1) * 10));
-            store_text(stored.unknown_name, QStringLiteral("u%1").arg(row + 1));
-            store_text(stored.guess, QStringLiteral("%1").arg(row + 3));
-        }
         for (int n = 2; n <= 6; ++n) {
             NonlinearDialog dialog(&window, n);
             dialog.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             dialog.send_command(nonlinear_solve_button);
-            save_screenshot(dialog, QStringLiteral("nonlinear-%1").arg(n).toLatin1().constData());
+            save_screenshot(dialog, picture(QStringLiteral("nonlinear-%1").arg(n)));
         }
         window.send_command(exit_button);
     }
 
   private:
     QtPlatform platform_;
+    QPalette light_;
 };
 
 }  // namespace numora::testing

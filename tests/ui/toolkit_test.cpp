@@ -14,6 +14,7 @@
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/toolkit/fixed_font.h"
+#include "ui/toolkit/static_text.h"
 #include "ui/toolkit/template_dialog.h"
 
 namespace numora::testing {
@@ -34,6 +35,8 @@ enum : int {
     lone_switch = 1114,
     apply_button = 1120,
     tab_button = 1121,
+    short_label = 1122,
+    wrapped_label = 1123,
     evaluate_tooltip_button = 1012,  // has a tooltip in the string table
 };
 
@@ -54,9 +57,14 @@ constexpr ControlTemplate test_controls[] = {
     {apply_button, push_button, "&Apply", {130, 48, 40, 14}},
     {evaluate_tooltip_button, push_button, "=", {174, 48, 20, 14}},
     {tab_button, default_button, "Tab", {0, 0, 10, 10}, hidden},
+    {short_label, static_text, "A caption far longer than its place", {130, 62, 40, 8}},
+    {wrapped_label,
+     static_text,
+     "Two lines of words hold only the first part of this long text, which goes on and on",
+     {4, 66, 120, 16}},
 };
 
-const DialogTemplate test_layout{900, "Toolkit", {FontFace::ui, 10}, 210, 70, test_controls, true};
+const DialogTemplate test_layout{900, "Toolkit", {FontFace::ui, 10}, 210, 84, test_controls, true};
 
 constexpr Accelerator test_accelerators[] = {{5, apply_button}};
 
@@ -210,6 +218,28 @@ class ToolkitTest : public QObject {
         accept_next_message_box([&](const QString& text) { seen = text; });
         QVERIFY(!dialog_->check_max_chars(name_edit, 4));
         QCOMPARE(seen, QStringLiteral("Please enter no more than 4 characters."));
+    }
+
+    // What is cut says so with "…", and its tooltip and a screen reader have it whole; the
+    // window's own reading is always the whole text.
+    void a_static_text_too_long_for_its_place_ends_with_an_ellipsis() {
+        const QChar ellipsis(0x2026);
+        for (const int id : {int{short_label}, int{wrapped_label}}) {
+            auto* label = control_of<StaticText>(*dialog_, id);
+            const QString whole = label->full_text();
+            QVERIFY2(label->text().endsWith(ellipsis), qPrintable(label->text()));
+            QCOMPARE(label->toolTip(), whole);
+            QCOMPARE(label->accessibleName(), whole);
+            QCOMPARE(QString::fromStdString(dialog_->text(id)), whole);
+        }
+        const QString wrapped = control_of<StaticText>(*dialog_, wrapped_label)->text();
+        QCOMPARE(wrapped.count(QLatin1Char('\n')), 1);  // both lines used
+        QVERIFY(wrapped.startsWith(QStringLiteral("Two lines of words")));
+
+        dialog_->set_text(short_label, "Fits");
+        auto* label = control_of<StaticText>(*dialog_, short_label);
+        QCOMPARE(label->text(), QStringLiteral("Fits"));
+        QVERIFY(label->toolTip().isEmpty());
     }
 
     void another_window_coming_up_is_the_cancel_mode() {

@@ -3,10 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <cstring>
+
+#include "solvers/linear_system_cells.h"
+#include "solvers/nonlinear_system_texts.h"
 
 namespace numora::testing {
 
@@ -79,11 +84,34 @@ QString printable_ascii() {
     return characters;
 }
 
-void save_screenshot(QWidget& window, const char* name) {
+void store_text(char* slot, const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    std::memcpy(slot, bytes.constData(), static_cast<std::size_t>(bytes.size()) + 1);
+}
+
+void store_system_texts() {
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            store_text(linear_system_cells.a[row][column],
+                       row == column ? QStringLiteral("%1.5").arg(row + 4)
+                                     : QStringLiteral("-%1").arg(column + 1));
+        }
+        store_text(linear_system_cells.b[row], QStringLiteral("cos(%1)*100").arg(row * 15));
+        NonlinearSystemRow& stored = nonlinear_system_texts.rows[row];
+        store_text(
+            stored.equation,
+            QStringLiteral("u%1^3 + %2*u%1 - %3").arg(row + 1).arg(row + 2).arg((row + 1) * 10));
+        store_text(stored.unknown_name, QStringLiteral("u%1").arg(row + 1));
+        store_text(stored.guess, QStringLiteral("%1").arg(row + 3));
+    }
+}
+
+void save_screenshot(QWidget& window, const QString& name) {
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    const QString folder = QStringLiteral(NUMORA_SCREENSHOT_FOLDER "/scale-") + scale;
-    QDir().mkpath(folder);
-    window.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    const QString file =
+        QStringLiteral(NUMORA_SCREENSHOT_FOLDER "/scale-%1/%2.png").arg(scale, name);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    window.grab().save(file);
 }
 
 }  // namespace numora::testing

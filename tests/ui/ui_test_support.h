@@ -32,8 +32,14 @@ bool one_advance(const QFont& font, const QString& text);
 // The characters from ' ' to '~', which a typed expression and the answers are made of.
 QString printable_ascii();
 
-// A grab of the window into "<folder>/<name>.png" under the build folder's screenshots,
-// in a subfolder named for the scale factor.
-void save_screenshot(QWidget& window, const char* name);
+// Puts a text into a slot of the stored system texts.
+void store_text(char* slot, const QString& text);
+// The texts of both system windows as people write them, all six rows: numbers and
+// expressions in the linear cells, cubic equations in u1 to u6 with their guesses.
+void store_system_texts();
+
+// A grab of the window into "<name>.png" under the build folder's screenshots, in a subfolder
+// named for the scale factor; the name may hold folders of its own.
+void save_screenshot(QWidget& window, const QString& name);
 
 }  // namespace numora::testing

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -38,11 +39,27 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect_controls();
     apply_palette();
     fill_list();
-    resize(920, 660);
+    fit_to_screen();
+}
+
+// Its usual size, or less where the screen has not the room for it and its frame; the page
+// and the lists scroll.
+void HelpViewer::fit_to_screen() {
+    QSize size(920, 660);
+    if (const QScreen* shown_on = screen()) {
+        QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.isEmpty()) {
+            // Not framed yet: a title bar and a border's worth.
+            frame = QSize(8, 8 + style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        }
+        size = size.boundedTo(shown_on->availableGeometry().size() - frame);
+    }
+    resize(size);
 }
 
 void HelpViewer::build_layout() {
     auto* toolbar = new QToolBar(this);
+    toolbar->setAccessibleName(tr("Help navigation"));
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back_ = toolbar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"));
     back_->setObjectName(QStringLiteral("help_back"));
@@ -64,11 +81,13 @@ void HelpViewer::build_layout() {
     search_->setPlaceholderText(tr("Search the help"));
     search_->setClearButtonEnabled(true);
     search_->setToolTip(tr("Finds the topics that contain all the words typed (Ctrl+F)"));
+    search_->setAccessibleName(tr("Search the help"));
     list_caption_ = new QLabel(this);
     list_caption_->setObjectName(QStringLiteral("help_list_caption"));
     list_caption_->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("help_topics"));
+    list_->setAccessibleName(tr("Help topics"));
     list_caption_->setBuddy(list_);
 
     auto* side = new QWidget(this);
@@ -194,6 +213,7 @@ void HelpViewer::select_in_list(int page) {
 void HelpViewer::on_source_changed(const QUrl& source) {
     const int page = page_index_for_url(source);
     setWindowTitle(page < 0 ? tr("Numora Help") : tr("Numora Help - %1").arg(index_.title(page)));
+    browser_->setAccessibleName(page < 0 ? tr("Help page") : index_.title(page));
     select_in_list(page);
     highlight_search_words(source);
 }

@@ -41,6 +41,7 @@ class HelpViewer final : public QWidget {
 
   private:
     void build_layout();
+    void fit_to_screen();
     void connect_controls();
     void open_page(int page);
     void fill_list();

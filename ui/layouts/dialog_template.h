@@ -44,6 +44,8 @@ enum ControlStyle : std::uint32_t {
     want_return = 1u << 8,        // Enter in a multi-line edit starts a line instead of pressing
                                   // the default button
     horizontal_scroll = 1u << 9,  // a multi-line edit whose lines do not wrap
+    right_aligned = 1u << 10,     // a static text that ends at its right edge: a label just
+                                  // before its field
 };
 
 struct DialogRect {
@@ -51,6 +53,16 @@ struct DialogRect {
     int y = 0;
     int width = 0;
     int height = 0;  // for the two kinds of combo box: closed box and dropped list together
+};
+
+// How a control follows a window that is larger than its layout: the share, in percent, of the
+// extra width that moves its left and its right edge, and of the extra height that moves its
+// top and its bottom edge. The default stays where the layout puts it.
+struct Anchor {
+    std::uint8_t left = 0;
+    std::uint8_t right = 0;
+    std::uint8_t top = 0;
+    std::uint8_t bottom = 0;
 };
 
 struct ControlTemplate {
@@ -61,7 +73,14 @@ struct ControlTemplate {
     std::uint32_t style = style_none;
     int max_length = 0;                       // typing limit of an edit; 0 for none
     std::span<const char* const> items = {};  // the first entries of a list
+    Anchor anchor = {};
 };
+
+// The control with an anchor, for the rows of a layout that follow a larger window.
+[[nodiscard]] constexpr ControlTemplate anchored(ControlTemplate control, Anchor anchor) {
+    control.anchor = anchor;
+    return control;
+}
 
 enum class FontFace : std::uint8_t {
     ui,     // the desktop's user-interface font
@@ -85,6 +104,25 @@ struct DialogTemplate {
     // window's control of that number.
     bool tooltips = false;
 };
+
+// A window can be made wider when one of its controls follows the extra width, and taller when
+// one follows the extra height; other windows keep their layout's size.
+[[nodiscard]] constexpr bool grows_across(const DialogTemplate& layout) {
+    for (const ControlTemplate& control : layout.controls) {
+        if (control.anchor.left != 0 || control.anchor.right != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+[[nodiscard]] constexpr bool grows_down(const DialogTemplate& layout) {
+    for (const ControlTemplate& control : layout.controls) {
+        if (control.anchor.top != 0 || control.anchor.bottom != 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // A function key (1 for F1 ... 12 for F12) that sends a command to its window, whatever
 // control has the focus.

@@ -42,7 +42,7 @@ constexpr int row_spacing = 12;
 constexpr int grid_left = 21;
 constexpr int button_top = 7;
 constexpr int button_height = 14;
-constexpr int label_width = 17;
+constexpr int label_width = 19;
 constexpr int label_height = 8;
 
 // The buttons in the order of the plan's places; only the cells are tab stops.
@@ -90,13 +90,19 @@ constexpr std::array<ControlTemplate, linear_input_control_count> linear_input_c
     for (int row = 0; row < 6; ++row) {
         add(cell(b_cell(row), plan.b_left, row, row < n));
     }
-    // The labels stand level with the middle of the visible rows.
+    // The labels stand level with the middle of the visible rows, each ending just before the
+    // cells it names.
     const int label_top = plan.first_row_top + (row_spacing * n - label_height) / 2;
-    add({no_control_id, static_text, "[A]=", {3, label_top, label_width, label_height}});
+    add({no_control_id,
+         static_text,
+         "[A]=",
+         {grid_left - label_width - 2, label_top, label_width, label_height},
+         right_aligned});
     add({no_control_id,
          static_text,
          "{b}=",
-         {plan.b_left - label_width - 1, label_top, label_width, label_height}});
+         {plan.b_left - label_width - 2, label_top, label_width, label_height},
+         right_aligned});
     for (int i = 0; i < 5; ++i) {
         const ButtonSpec& button = button_specs[i];
         add({button.id,

@@ -37,7 +37,7 @@ constexpr ControlTemplate main_controls[] = {
     {help_button, push_button, "&Help", {175, 158, 39, 14}},
     {debug_button, push_button, "&Debug", {217, 158, 39, 14}},
     {base_converter_button, push_button, "Hx/&Bi", {133, 175, 39, 14}},
-    {about_button, push_button, "Abou&t", {175, 175, 39, 14}},
+    {about_button, push_button, "Ab&out", {175, 175, 39, 14}},
     {exit_button, push_button, "&Exit", {217, 175, 39, 14}},
     {no_control_id, group_box, "Trig. Mode", {133, 93, 123, 27}},
     {degrees_button, radio_button, "Degree&s", {141, 106, 52, 10}, group_start},

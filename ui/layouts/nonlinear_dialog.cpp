@@ -28,29 +28,39 @@ constexpr int row_spacing = 12;
 constexpr int field_height = 12;
 constexpr int heading_top = 44;
 
+// A wider window gives its extra width to the equations; the columns right of them move along.
+constexpr Anchor grows{0, 100, 0, 0};
+constexpr Anchor moves{100, 100, 0, 0};
+
 // The columns of the grid, left to right, with their place across.
 struct NonlinearColumn {
     int (*id)(int row);
     int x;
     int width;
     std::uint32_t style;
+    Anchor anchor;
 };
 
 constexpr NonlinearColumn nonlinear_columns[] = {
-    {equation_field, 15, 126, style_none},
-    {name_field, 146, 31, style_none},
-    {guess_field, 181, 52, style_none},
+    {equation_field, 15, 126, style_none, grows},
+    {name_field, 146, 31, style_none, moves},
+    {guess_field, 181, 52, style_none, moves},
     // Read-only, and not on the way Enter and Tab walk the fields.
-    {result_field, 237, 126, read_only | no_tab_stop},
+    {result_field, 237, 126, read_only | no_tab_stop, moves},
 };
 
 constexpr ControlTemplate nonlinear_headings[] = {
-    {no_control_id, static_text, "Equations to be Solved", {15, heading_top, 126, 8}, centred},
-    {no_control_id, static_text, "Unknown", {142, heading_top - 16, 39, 8}, centred},
-    {no_control_id, static_text, "Variable", {142, heading_top - 8, 39, 8}, centred},
-    {no_control_id, static_text, "Names", {142, heading_top, 39, 8}, centred},
-    {no_control_id, static_text, "Guess Values", {181, heading_top, 52, 8}, centred},
-    {no_control_id, static_text, "Results", {237, heading_top, 126, 8}, centred},
+    anchored(
+        {no_control_id, static_text, "Equations to be Solved", {15, heading_top, 126, 8}, centred},
+        grows),
+    anchored({no_control_id, static_text, "Unknown", {142, heading_top - 16, 39, 8}, centred},
+             moves),
+    anchored({no_control_id, static_text, "Variable", {142, heading_top - 8, 39, 8}, centred},
+             moves),
+    anchored({no_control_id, static_text, "Names", {142, heading_top, 39, 8}, centred}, moves),
+    anchored({no_control_id, static_text, "Guess Values", {181, heading_top, 52, 8}, centred},
+             moves),
+    anchored({no_control_id, static_text, "Results", {237, heading_top, 126, 8}, centred}, moves),
 };
 
 constexpr ControlTemplate nonlinear_buttons[] = {
@@ -79,11 +89,12 @@ constexpr std::array<ControlTemplate, nonlinear_control_count> nonlinear_control
         const std::uint32_t outside = row < n ? style_none : hidden | disabled;
         controls[next++] = {no_control_id, static_text, "0=", {3, top + 2, 11, 8}, outside};
         for (const NonlinearColumn& column : nonlinear_columns) {
-            controls[next++] = {column.id(row),
-                                edit,
-                                "",
-                                {column.x, top, column.width, field_height},
-                                column.style | outside};
+            controls[next++] = anchored({column.id(row),
+                                         edit,
+                                         "",
+                                         {column.x, top, column.width, field_height},
+                                         column.style | outside},
+                                        column.anchor);
         }
     }
     for (const ControlTemplate& heading : nonlinear_headings) {

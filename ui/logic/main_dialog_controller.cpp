@@ -50,8 +50,10 @@ void MainDialogController::OnCommand(int id) {
             break;
         case degrees_button:
         case radians_button:
+            // Back to typing, as after "=": the mode's key or click leaves nothing to do there.
             SetTrigModeFrom(id);
             OnCommand(equals_button);
+            FocusExpression();
             break;
         case delete_variables_button:
             OnDeleteVariables();

@@ -10,9 +10,10 @@ namespace numora {
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     // The average of the 52 letters, rounded.
-    const int letters_width = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int letters_width = metrics.horizontalAdvance(letters);
     average_width_ = std::max(1, (letters_width / 26 + 1) / 2);
+    exact_average_width_ = std::max(1.0, QFontMetricsF(font).horizontalAdvance(letters) / 52);
     height_ = std::max(1, metrics.height());
 }
 

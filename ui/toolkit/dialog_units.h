@@ -13,6 +13,8 @@ class DialogUnits {
     explicit DialogUnits(const QFont& font);
 
     [[nodiscard]] int x(int units) const { return (units * average_width_ + 2) / 4; }
+    // Across without rounding the average: where text must keep to columns of characters.
+    [[nodiscard]] qreal exact_x(int units) const { return units * exact_average_width_ / 4; }
     [[nodiscard]] int y(int units) const { return (units * height_ + 4) / 8; }
     // The edges are converted one by one, so neighbouring controls stay neighbours.
     [[nodiscard]] QRect rect(const DialogRect& rect) const {
@@ -22,6 +24,7 @@ class DialogUnits {
 
   private:
     int average_width_ = 1;
+    qreal exact_average_width_ = 1;
     int height_ = 1;
 };
 

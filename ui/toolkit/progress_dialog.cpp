@@ -11,6 +11,7 @@ namespace numora {
 
 ProgressDialog::ProgressDialog(std::int32_t caption_id) : TemplateDialog(progress_layout) {
     setWindowTitle(QString::fromUtf8(string_resource(caption_id)));
+    set_accessible_name(progress_bar_control, windowTitle());
 }
 
 void ProgressDialog::set_position(int position) {

@@ -66,6 +66,10 @@ void QtPlatform::open_progress_window(std::int32_t caption_id, WindowId centre_o
     progress_->move((around.left + around.right) / 2 - size.width() / 2,
                     (around.top + around.bottom) / 2 - size.height() / 2);
     progress_->show();
+    // Asked for, not left to the window manager: Esc and Enter must reach Cancel.
+    progress_->raise();
+    progress_->activateWindow();
+    progress_->focus(cancel_command);
 }
 
 void QtPlatform::set_progress_position(int percent) {
@@ -84,6 +88,7 @@ void QtPlatform::close_progress_window() {
     progress_.reset();
     if (progress_owner_ != nullptr) {
         progress_owner_->setEnabled(true);
+        progress_owner_->activateWindow();
         if (owner_focus_ != nullptr) {
             owner_focus_->setFocus(Qt::OtherFocusReason);
         }

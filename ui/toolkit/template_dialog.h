@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "ui/logic/dialog_controls.h"
 #include "ui/toolkit/window_ids.h"
 
+class QScrollArea;
+
 namespace numora {
 
 class DialogUnits;
@@ -16,6 +19,14 @@ class DialogUnits;
 // A modal dialog built from a layout: its controls placed in the dialog units of the layout's
 // font, each reached by its number and, where the layout shows tooltips, with the tooltip the
 // string table holds for that number.
+//
+// It opens at its layout's size, within the available geometry of its screen: where that is
+// too small, it is smaller and its controls scroll. A layout whose controls follow a larger
+// window (their anchors) makes the window resizable that way, and it opens as large as its
+// growing edits need to show their texts whole, again within the screen.
+//
+// Every control has an accessible name, for screen readers: its caption, or for a control
+// without one the caption of its label or group (caption_of); its tooltip is its description.
 //
 // Keys work as in a classic dialog: Enter presses the focused button or else the default
 // button (also a hidden one), Esc and the close box send cancel_command, and accelerators
@@ -41,6 +52,10 @@ class TemplateDialog : public QDialog, public DialogControls {
     }
     // Moves the focus on as Tab does.
     void focus_next_tab_stop() { focusNextChild(); }
+    // Names a control for screen readers where its caption does not say enough.
+    void set_accessible_name(int id, const QString& name);
+
+    void setVisible(bool visible) override;
 
     // DialogControls
     void set_text(int id, std::string_view text) override;
@@ -71,6 +86,7 @@ class TemplateDialog : public QDialog, public DialogControls {
     virtual void on_cancel_mode();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,10 +96,21 @@ class TemplateDialog : public QDialog, public DialogControls {
     struct Control {
         const ControlTemplate* spec;
         QWidget* widget;
+        QRect place;  // at the layout's size
+        // The label or group whose caption names the control; nullptr when it has its own.
+        const ControlTemplate* caption = nullptr;
     };
 
+    void build_page();
     void build_controls();
     QWidget* create_control(const ControlTemplate& spec, const DialogUnits& units);
+    void name_controls();
+    // Names the control for screen readers as its caption says, without a mnemonic's mark.
+    void name_after(const Control& control, const QString& caption);
+    void place_controls();
+    void fit_to_screen();
+    void bring_into_sight(QWidget* control);
+    [[nodiscard]] QSize growth_for_texts() const;
     void connect_notifications(const ControlTemplate& spec, QWidget* widget);
     void group_radio_buttons();
     void press_default_button();
@@ -92,6 +119,10 @@ class TemplateDialog : public QDialog, public DialogControls {
     [[nodiscard]] bool handles_key(const Control& control, const QKeyEvent& key);
 
     const DialogTemplate& layout_;
+    QSize layout_size_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* page_ = nullptr;  // the controls, as large as the layout or the window
+    bool fitted_ = false;
     std::vector<Control> controls_;
     std::span<const Accelerator> accelerators_;
     // Changes the program makes report no selection change.

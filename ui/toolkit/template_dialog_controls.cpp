@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -12,6 +11,7 @@
 
 #include "ui/layouts/window_texts.h"
 #include "ui/toolkit/group_frame.h"
+#include "ui/toolkit/static_text.h"
 #include "ui/toolkit/template_dialog.h"
 #include "ui/toolkit/wait_cursor.h"
 
@@ -68,10 +68,17 @@ void TemplateDialog::set_text(int id, std::string_view text) {
         lines->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable()) {
         combo->setEditText(value);
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(value);
+    } else if (auto* label = qobject_cast<StaticText*>(widget)) {
+        label->set_full_text(value);
     } else if (auto* box = qobject_cast<GroupFrame*>(widget)) {
         box->setTitle(value);
+        // The controls it names are called after its caption, also when that changes.
+        const Control* group = find(id);
+        for (const Control& control : controls_) {
+            if (control.caption == group->spec) {
+                name_after(control, value);
+            }
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
     }
@@ -86,8 +93,8 @@ std::string TemplateDialog::text(int id) const {
         value = lines->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         value = combo->currentText();
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        value = label->text();
+    } else if (auto* label = qobject_cast<StaticText*>(widget)) {
+        value = label->full_text();
     } else if (auto* box = qobject_cast<GroupFrame*>(widget)) {
         value = box->title();
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -7,6 +7,14 @@ namespace numora {
 
 LinearInputDialog::LinearInputDialog(QWidget* owner, int n)
     : SystemWindow(linear_input_layout(n), owner), controller_(*this, *this, *this, n) {
+    // A screen reader says where a cell stands; the grid has no caption for each.
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            set_accessible_name(a_cell(row, column),
+                                tr("[A] row %1, column %2").arg(row + 1).arg(column + 1));
+        }
+        set_accessible_name(b_cell(row), tr("{b} row %1").arg(row + 1));
+    }
     controller_.Init();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/windows/main_dialog.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 #include "engine/answer_format.h"
 #include "storage/preferences.h"
@@ -34,6 +35,9 @@ MainDialog::MainDialog(DataSaver& saver)
     set_main_window(this);
     set_accelerators(main_accelerators);
     move(window_position.left, window_position.top);
+    // From anywhere in the window back to the expression, its text selected to type over.
+    auto* to_expression = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(to_expression, &QShortcut::activated, this, [this] { focus(expression_box); });
     controller_.InitMainContents();
     saver_.attach(this);
 }

@@ -10,7 +10,7 @@ class DataSaver;
 
 // The main calculator window, in the layout of the small-font option. Its behaviour is the
 // MainDialogController's; this class moves texts and events between it and the widgets and
-// opens the other windows.
+// opens the other windows. Ctrl+L goes back to the expression box from any control.
 class MainDialog final : public TemplateDialog, private MainDialogHost {
     Q_OBJECT
 

@@ -6,6 +6,14 @@ namespace numora {
 
 NonlinearDialog::NonlinearDialog(QWidget* owner, int n)
     : SystemWindow(nonlinear_layout(n), owner), controller_(*this, *this, n) {
+    // A screen reader says which row a field is on; the headings name only the columns.
+    for (int row = 0; row < 6; ++row) {
+        const QString number = QString::number(row + 1);
+        set_accessible_name(equation_field(row), tr("Equation %1").arg(number));
+        set_accessible_name(name_field(row), tr("Name of unknown %1").arg(number));
+        set_accessible_name(guess_field(row), tr("Guess value %1").arg(number));
+        set_accessible_name(result_field(row), tr("Result %1").arg(number));
+    }
     controller_.Init();
 }
 
