@@ -1,288 +1,104 @@
-// The cost of one run of a compiled integrand, side by side with muparser evaluating the same
-// formula in doubles and the formula written in C++ (std::complex<double> and double); the
-// numeric routines of integ, slope, root and rootc over the compiled formula and over the formula
-// written in C++ (the same panels, acceptance and widening, only the integrand differs); then
-// whole calls of the four iteration functions from text.
-#include <benchmark/benchmark.h>
-#include <muParser.h>
-
-#include <cmath>
-#include <complex>
-#include <cstdint>
+// The iteration functions' costs beside muparser and the same formulas in C++, as tables whose
+// columns alternate repetition by repetition. Pin it to one processor: taskset -c 2 ...
+//
+// usage: iteration_bench [--repetitions=N] [--batch-ms=M] [COMPARISON...]
+#include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/differentiation.h"
-#include "engine/engine_state.h"
-#include "engine/evaluate_line.h"
-#include "engine/evaluator.h"
-#include "engine/integration.h"
-#include "engine/lexer.h"
-#include "engine/program_integrand.h"
-#include "engine/root_finding.h"
-#include "engine/token_list.h"
+#include "bench/comparison_report.h"
+#include "bench/engine_calls.h"
+#include "bench/host_report.h"
+#include "bench/interleaved_timing.h"
+#include "bench/iteration_comparisons.h"
 
 namespace {
 
-using Complex = std::complex<double>;
+using numora::bench::Comparison;
 
-struct Formula {
-    const char* ours;
-    const char* muparser;
-    double (*native)(double);
-    Complex (*native_complex)(Complex);
-    double root_from = 0.0;  // root scans from here to root_to where both are given
-    double root_to = 0.0;
-    bool complex_root = false;  // rootc from 1+1i
+struct NamedComparison {
+    const char* name;
+    Comparison (*make)();
 };
 
-// 1/(@x+1)+2/(@x+2)+...+20/(@x+20)
-std::string sum_of_terms(const char* variable) {
-    std::string text;
-    for (int k = 1; k <= 20; ++k) {
-        const std::string n = std::to_string(k);
-        text += (k > 1 ? "+" : "") + n + "/(" + variable + "+" + n + ")";
-    }
-    return text;
-}
-
-const std::string sum_ours = sum_of_terms("@x");
-const std::string sum_muparser = sum_of_terms("x");
-
-template <class T>
-T sum_native(T x) {
-    T sum = T(1) / (x + T(1));
-    for (int k = 2; k <= 20; ++k) {
-        sum += T(k) / (x + T(k));
-    }
-    return sum;
-}
-
-template <class T>
-T horner(T x) {
-    return ((((T(0.3) * x - T(1.1)) * x + T(2.2)) * x - T(0.7)) * x + T(1.5)) * x - T(4);
-}
-
-const Formula formulas[] = {
-    {"3*@x^3-2*@x^2+5*@x-7", "3*x^3-2*x^2+5*x-7",
-     [](double x) { return 3 * std::pow(x, 3.0) - 2 * std::pow(x, 2.0) + 5 * x - 7; },
-     [](Complex z) { return 3.0 * std::pow(z, 3.0) - 2.0 * std::pow(z, 2.0) + 5.0 * z - 7.0; }, 0.0,
-     2.0, true},
-    {"sin(@x)*exp(-@x)", "sin(x)*exp(-x)", [](double x) { return std::sin(x) * std::exp(-x); },
-     [](Complex z) { return std::sin(z) * std::exp(-z); }, 1.0, 4.0},
-    {"sqrt(@x^2+1)", "sqrt(x^2+1)", [](double x) { return std::sqrt(std::pow(x, 2.0) + 1); },
-     [](Complex z) { return std::sqrt(std::pow(z, 2.0) + 1.0); }},
-    {sum_ours.c_str(), sum_muparser.c_str(), sum_native<double>, sum_native<Complex>},
-    {"sin(cos(tan(@x)))", "sin(cos(tan(x)))",
-     [](double x) { return std::sin(std::cos(std::tan(x))); },
-     [](Complex z) { return std::sin(std::cos(std::tan(z))); }, 0.0, 1.5},
-    {"atan2(@x^2-1,2*@x+1)", "atan2(x^2-1,2*x+1)",
-     [](double x) { return std::atan2(std::pow(x, 2.0) - 1, 2 * x + 1); },
-     [](Complex z) {
-         const Complex y = std::pow(z, 2.0) - 1.0;
-         const Complex x = 2.0 * z + 1.0;
-         return Complex(std::atan2(y.real(), x.real()), 0.0);
-     },
-     0.0, 2.0},
-    {"((((0.3*@x-1.1)*@x+2.2)*@x-0.7)*@x+1.5)*@x-4", "((((0.3*x-1.1)*x+2.2)*x-0.7)*x+1.5)*x-4",
-     horner<double>, horner<Complex>, 0.0, 2.0, true},
-    {"pow(@x,2.5)+@x^1.5+pow(@x+1,0.3)", "(x^2.5)+x^1.5+(x+1)^0.3",
-     [](double x) { return std::pow(x, 2.5) + std::pow(x, 1.5) + std::pow(x + 1, 0.3); },
-     [](Complex z) { return std::pow(z, 2.5) + std::pow(z, 1.5) + std::pow(z + 1.0, 0.3); }},
+// In this order: the whole calls leave the engine as a line leaves it.
+constexpr NamedComparison comparisons[] = {
+    {"per_point", numora::bench::per_point_comparison},
+    {"fixed_cost", numora::bench::fixed_cost_comparison},
+    {"batch", numora::bench::batch_comparison},
+    {"integ", numora::bench::integ_comparison},
+    {"routines", numora::bench::routine_comparison},
+    {"calls", numora::bench::whole_call_comparison},
 };
 
-constexpr double point = 0.7;
-
-// One compiled integrand, as the iteration functions hold it.
-struct CompiledFormula {
-    numora::TokenList list;
-    numora::CompiledProgram program;
-};
-
-bool compile(const char* text, CompiledFormula& compiled) {
-    std::int32_t positions[256];
-    for (int k = 0; k < 256; ++k) {
-        positions[k] = k;
-    }
-    numora::prepare_evaluation();
-    compiled.program.count = 0;
-    return numora::tokenize_statement({text, positions}, compiled.list) &&
-           numora::compile_expression(compiled.list, numora::TrigMode::radians, compiled.program);
+int usage() {
+    std::fputs(
+        "usage: iteration_bench [--repetitions=N] [--batch-ms=M] [COMPARISON...]\n"
+        "  --repetitions=N  timed batches of each cell (default 31, at least 7)\n"
+        "  --batch-ms=M     milliseconds one batch lasts (default 1)\n"
+        "  COMPARISON       per_point fixed_cost batch integ routines calls (default all)\n",
+        stderr);
+    return 2;
 }
 
-// The formula compiled in radians, or nullptr with the benchmark skipped.
-CompiledFormula* compiled_for(benchmark::State& state, const Formula* formula) {
-    numora::reset_engine_state();
-    static CompiledFormula compiled;
-    if (!compile(formula->ours, compiled)) {
-        state.SkipWithError("does not compile");
-        return nullptr;
+// The number after `prefix` in `argument`, or false when it is not there or not a number.
+template <class Number>
+bool option_value(std::string_view argument, std::string_view prefix, Number& value) {
+    if (argument.substr(0, prefix.size()) != prefix) {
+        return false;
     }
-    return &compiled;
+    const char* const end = argument.data() + argument.size();
+    const auto [stop, error] = std::from_chars(argument.data() + prefix.size(), end, value);
+    return error == std::errc() && stop == end;
 }
 
-void ours(benchmark::State& state, const Formula* formula) {
-    CompiledFormula* const compiled = compiled_for(state, formula);
-    if (compiled == nullptr) {
-        return;
-    }
-    double x = point;
-    double re = 0.0;
-    double im = 0.0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(x);
-        numora::iteration_values[0] = {x, 0.0};
-        benchmark::DoNotOptimize(numora::run_program(compiled->program, re, im));
-        benchmark::DoNotOptimize(re);
-    }
-}
-
-double muparser_atan2(double y, double x) {
-    return std::atan2(y, x);
-}
-
-void muparser(benchmark::State& state, const Formula* formula) {
-    mu::Parser parser;
-    double x = point;
-    try {
-        parser.DefineVar("x", &x);
-        try {
-            parser.DefineFun("atan2", muparser_atan2);
-        } catch (const mu::Parser::exception_type&) {
-            // this muparser has its own
+bool is_comparison(std::string_view name) {
+    for (const NamedComparison& comparison : comparisons) {
+        if (name == comparison.name) {
+            return true;
         }
-        parser.SetExpr(formula->muparser);
-        benchmark::DoNotOptimize(parser.Eval());
-    } catch (const mu::Parser::exception_type& e) {
-        state.SkipWithError(e.GetMsg().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(parser.Eval());
-    }
-}
-
-void native_double(benchmark::State& state, const Formula* formula) {
-    double x = point;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(formula->native(x));
-    }
-}
-
-void native_complex(benchmark::State& state, const Formula* formula) {
-    Complex z = point;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(z);
-        benchmark::DoNotOptimize(formula->native_complex(z));
-    }
-}
-
-// f as the numeric routines see it, written in C++.
-bool native_at(void* context, numora::ComplexValue point, numora::ComplexValue& value) {
-    const Formula& formula = *static_cast<const Formula*>(context);
-    if (point.im == 0.0) {
-        value = {formula.native(point.re), 0.0};
-        return true;
-    }
-    const Complex z = formula.native_complex({point.re, point.im});
-    value = {z.real(), z.imag()};
-    return true;
-}
-
-enum class Routine { integ, slope, root, rootc };
-
-bool run_routine(Routine routine, const numora::Integrand& f, const Formula& formula,
-                 numora::ComplexValue& result) {
-    switch (routine) {
-        case Routine::integ:
-            return numora::integrate(f, 0.0, 1.0, numora::TrigMode::radians, result);
-        case Routine::slope:
-            return numora::differentiate(f, point, numora::TrigMode::radians, result);
-        case Routine::root:
-            return numora::find_first_root(f, formula.root_from, formula.root_to, result);
-        case Routine::rootc:
-            return numora::find_complex_root(f, {1.0, 1.0}, result);
     }
     return false;
 }
 
-// One routine over the compiled formula (native == false) or the formula in C++.
-void scheme(benchmark::State& state, const Formula* formula, Routine routine, bool native) {
-    CompiledFormula* const compiled = compiled_for(state, formula);
-    if (compiled == nullptr) {
-        return;
-    }
-    const numora::Integrand f = native
-                                    ? numora::Integrand{native_at, const_cast<Formula*>(formula), 0}
-                                    : numora::program_integrand(compiled->program, 0);
-    for (auto _ : state) {
-        numora::ComplexValue result;
-        if (!run_routine(routine, f, *formula, result)) {
-            state.SkipWithError(numora::error_report().message);
-            return;
-        }
-        benchmark::DoNotOptimize(result);
-    }
-}
+}  // namespace
 
-const char* const formula_names[] = {"polynomial",  "sin_exp", "sqrt",   "sum20",
-                                     "nested_trig", "atan2",   "horner", "powers"};
-
-// Whole calls from text, as the main window's "=" evaluates them.
-void whole_call(benchmark::State& state, const char* line) {
-    numora::reset_engine_state();
-    for (auto _ : state) {
-        numora::prepare_evaluation();
-        int nothing_evaluated = 0;
-        if (!numora::evaluate_line(line, numora::TrigMode::radians, nothing_evaluated)) {
-            state.SkipWithError(numora::error_report().message);
-            return;
-        }
-        benchmark::DoNotOptimize(numora::engine.last_result);
-    }
-}
-
-int register_benchmarks() {
-    for (std::size_t k = 0; k < std::size(formulas); ++k) {
-        const std::string name = formula_names[k];
-        benchmark::RegisterBenchmark(("run/" + name + "/ours").c_str(), ours, &formulas[k]);
-        benchmark::RegisterBenchmark(("run/" + name + "/muparser").c_str(), muparser, &formulas[k]);
-        benchmark::RegisterBenchmark(("run/" + name + "/native_double").c_str(), native_double,
-                                     &formulas[k]);
-        benchmark::RegisterBenchmark(("run/" + name + "/native_complex").c_str(), native_complex,
-                                     &formulas[k]);
-    }
-    const char* const routines[] = {"integ", "slope", "root", "rootc"};
-    for (int r = 0; r < 4; ++r) {
-        for (std::size_t k = 0; k < std::size(formulas); ++k) {
-            const Formula& formula = formulas[k];
-            if ((r == 2 && formula.root_from == formula.root_to) ||
-                (r == 3 && !formula.complex_root)) {
-                continue;
+int main(int argc, char** argv) {
+    numora::bench::TimingOptions options;
+    std::vector<std::string_view> chosen;
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view argument = argv[k];
+        double batch_ms = 0.0;
+        if (option_value(argument, "--repetitions=", options.repetitions)) {
+            if (options.repetitions < 7) {
+                return usage();
             }
-            const std::string name =
-                std::string("scheme/") + routines[r] + "/" + formula_names[k] + "/";
-            for (const bool native : {false, true}) {
-                benchmark::RegisterBenchmark((name + (native ? "native" : "ours")).c_str(), scheme,
-                                             &formulas[k], static_cast<Routine>(r), native);
-            }
+        } else if (option_value(argument, "--batch-ms=", batch_ms) && batch_ms > 0.0) {
+            options.batch_seconds = batch_ms / 1000.0;
+        } else if (is_comparison(argument)) {
+            chosen.push_back(argument);
+        } else {
+            return usage();
         }
     }
-    const char* const calls[][2] = {
-        {"integ", "integ(sin(@x)*exp(-@x),0,50)"},
-        {"root", "root(cos(@x)-@x,0,10)"},
-        {"rootc", "rootc(@x^3+1,1+1i)"},
-        {"slope", "slope(exp(@x),1)"},
-    };
-    for (const auto& call : calls) {
-        benchmark::RegisterBenchmark((std::string("call/") + call[0]).c_str(), whole_call, call[1]);
+    numora::bench::print_host(stdout);
+    numora::bench::start_engine();
+    for (const NamedComparison& named : comparisons) {
+        bool wanted = chosen.empty();
+        for (const std::string_view name : chosen) {
+            wanted = wanted || name == named.name;
+        }
+        if (!wanted) {
+            continue;
+        }
+        const Comparison comparison = named.make();
+        const auto times = numora::bench::time_interleaved(comparison, options);
+        numora::bench::print_comparison(comparison, times, options.repetitions, stdout);
+        std::fflush(stdout);
     }
+    std::fputc('\n', stdout);
+    numora::bench::print_load(stdout);
     return 0;
 }
-
-const int registered = register_benchmarks();
-
-}  // namespace
