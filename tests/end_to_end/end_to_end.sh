@@ -174,6 +174,11 @@ cancel)
     timeout 30 xdotool search --sync --onlyvisible --name "Integration Progress/Cancel" \
         >/dev/null || fail "no progress window appeared"
     xdotool key Escape
+    # Keys typed before the computation has looked at Cancel would still go to its window.
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "Integration Progress/Cancel" >/dev/null || break
+        sleep 0.1
+    done
     type_line "2+3"
     close_program
     expect_text_file "$data/Numora.inp" "2+3"

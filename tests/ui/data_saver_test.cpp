@@ -78,7 +78,7 @@ class DataSaverTest : public QObject {
         QTest::qWait(200);
         QVERIFY(saved_history().empty());
         computation.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(saved_history(), std::string("during integ\r\n"), 500);
+        QTRY_COMPARE_WITH_TIMEOUT(saved_history(), std::string("during integ\r\n"), 1500);
     }
 
     void sigterm_during_a_computation_cancels_it_then_saves_and_ends() {

@@ -141,7 +141,9 @@ void DataSaver::on_computation_check() {
     } else if (termination_pending_) {
         finish_termination();
     } else {
-        save_now();
+        // Within a second, as after any change, so the window the computation leaves answers
+        // the user's next keys first.
+        schedule();
     }
 }
 

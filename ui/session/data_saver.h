@@ -32,7 +32,7 @@ class DataSaver final : public QObject {
     // The change notice: saves within a second; later changes in that second ride along.
     void schedule();
     // Saves now, with the window's position, and forgets a scheduled save; during a computation,
-    // as soon as it has ended.
+    // within a second after it has ended.
     void save_now();
 
     // On SIGTERM: save, then run `then` (the program quits there). The signal only wakes the
