@@ -19,41 +19,41 @@
 namespace numora {
 
 // A function's whole formula over its arguments re[k] + im[k]i in a trig mode: the choice
-// between its real and complex branches and both of them. Returns 1, or 0 with the error code
-// set and 0 + 0i.
-using FunctionFormula = int (*)(const double* re, const double* im, TrigMode mode,
-                                double& result_re, double& result_im);
+// between its real and complex branches and both of them. Returns true, or false with the error
+// code set and 0 + 0i.
+using FunctionFormula = bool (*)(const double* re, const double* im, TrigMode mode,
+                                 double& result_re, double& result_im);
 
 // The formulas as the table holds them, from the functions of builtin_functions.h: of one or two
 // arguments, with or without the trig mode, or of their argument arrays.
-template <int (*formula)(double x, double y, double& re, double& im)>
-[[nodiscard]] int unary(const double* re, const double* im, TrigMode, double& result_re,
-                        double& result_im) {
+template <bool (*formula)(double x, double y, double& re, double& im)>
+[[nodiscard]] bool unary(const double* re, const double* im, TrigMode, double& result_re,
+                         double& result_im) {
     return formula(re[0], im[0], result_re, result_im);
 }
 
-template <int (*formula)(double x, double y, TrigMode mode, double& re, double& im)>
-[[nodiscard]] int unary(const double* re, const double* im, TrigMode mode, double& result_re,
-                        double& result_im) {
+template <bool (*formula)(double x, double y, TrigMode mode, double& re, double& im)>
+[[nodiscard]] bool unary(const double* re, const double* im, TrigMode mode, double& result_re,
+                         double& result_im) {
     return formula(re[0], im[0], mode, result_re, result_im);
 }
 
-template <int (*formula)(double a, double b, double c, double d, double& re, double& im)>
-[[nodiscard]] int binary(const double* re, const double* im, TrigMode, double& result_re,
-                         double& result_im) {
+template <bool (*formula)(double a, double b, double c, double d, double& re, double& im)>
+[[nodiscard]] bool binary(const double* re, const double* im, TrigMode, double& result_re,
+                          double& result_im) {
     return formula(re[0], im[0], re[1], im[1], result_re, result_im);
 }
 
-template <int (*formula)(double a, double b, double c, double d, TrigMode mode, double& re,
-                         double& im)>
-[[nodiscard]] int binary(const double* re, const double* im, TrigMode mode, double& result_re,
-                         double& result_im) {
+template <bool (*formula)(double a, double b, double c, double d, TrigMode mode, double& re,
+                          double& im)>
+[[nodiscard]] bool binary(const double* re, const double* im, TrigMode mode, double& result_re,
+                          double& result_im) {
     return formula(re[0], im[0], re[1], im[1], mode, result_re, result_im);
 }
 
-template <int (*formula)(const double* re, const double* im, double& result_re, double& result_im)>
-[[nodiscard]] int arrays(const double* re, const double* im, TrigMode, double& result_re,
-                         double& result_im) {
+template <bool (*formula)(const double* re, const double* im, double& result_re, double& result_im)>
+[[nodiscard]] bool arrays(const double* re, const double* im, TrigMode, double& result_re,
+                          double& result_im) {
     return formula(re, im, result_re, result_im);
 }
 
@@ -207,10 +207,10 @@ template <TokenType code>
     return true;
 }
 
-// The same as the function's result: the value + 0i and 1, or 0 + 0i and 0 with the domain error
-// set. Functions without angles leave out the mode.
+// The same as the function's result: the value + 0i and true, or 0 + 0i and false with the
+// domain error set. Functions without angles leave out the mode.
 template <TokenType code>
-[[nodiscard]] inline int real_function_result(double x, TrigMode mode, double& re, double& im) {
+[[nodiscard]] inline bool real_function_result(double x, TrigMode mode, double& re, double& im) {
     if (!real_branch_in_mode<code>(x, mode)) {
         return function_support::fail(builtin_functions[code - token_cos].domain_error, re, im);
     }
@@ -218,7 +218,7 @@ template <TokenType code>
 }
 
 template <TokenType code>
-[[nodiscard]] inline int real_function_result(double x, double& re, double& im) {
+[[nodiscard]] inline bool real_function_result(double x, double& re, double& im) {
     static_assert(builtin_functions[code - token_cos].angle == Angle::none,
                   "a function of angles needs the trig mode");
     return real_function_result<code>(x, TrigMode::radians, re, im);

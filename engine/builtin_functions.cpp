@@ -40,7 +40,7 @@ double truncate_to_integer(double v) {
     return std::trunc(v) + 0.0;
 }
 
-int complex_modulus(double x, double y, double& re, double& im) {
+bool complex_modulus(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_abs>(x, re, im);
     }
@@ -54,7 +54,7 @@ double complex_modulus(double x, double y) {
     return re;
 }
 
-int function_log(double x, double y, double& re, double& im) {
+bool function_log(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_log>(x, re, im);
     }
@@ -62,10 +62,10 @@ int function_log(double x, double y, double& re, double& im) {
         return fail(error_log_of_zero, re, im);
     }
     complex_log(x, y, re, im);
-    return 1;
+    return true;
 }
 
-int function_log10(double x, double y, double& re, double& im) {
+bool function_log10(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_log10>(x, re, im);
     }
@@ -75,10 +75,10 @@ int function_log10(double x, double y, double& re, double& im) {
     complex_log(x, y, re, im);
     re /= std::numbers::ln10;
     im /= std::numbers::ln10;
-    return 1;
+    return true;
 }
 
-int function_exp(double x, double y, double& re, double& im) {
+bool function_exp(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_exp>(x, re, im);
     }
@@ -87,7 +87,7 @@ int function_exp(double x, double y, double& re, double& im) {
                           im);
 }
 
-int function_sqrt(double x, double y, double& re, double& im) {
+bool function_sqrt(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_sqrt>(x, re, im);
     }
@@ -108,7 +108,7 @@ int function_sqrt(double x, double y, double& re, double& im) {
     return complex_result(std::fabs(y) / (2.0 * imaginary), s * imaginary, re, im);
 }
 
-int function_fact(double x, double y, double& re, double& im) {
+bool function_fact(double x, double y, double& re, double& im) {
     if (x - truncate_to_integer(x) != 0.0) {
         return fail(error_fact_not_integer, re, im);
     }
@@ -128,34 +128,34 @@ int function_fact(double x, double y, double& re, double& im) {
     return real_result(product, re, im);
 }
 
-int function_cosh(double x, double y, double& re, double& im) {
+bool function_cosh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_cosh>(x, re, im);
     }
     if (cosh_at_infinite_part(x, y, re, im)) {
-        return 1;
+        return true;
     }
     return complex_result(std::cosh(x) * std::cos(y), times_overflowed(std::sinh(x), std::sin(y)),
                           re, im);
 }
 
-int function_sinh(double x, double y, double& re, double& im) {
+bool function_sinh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_sinh>(x, re, im);
     }
     if (sinh_at_infinite_part(x, y, re, im)) {
-        return 1;
+        return true;
     }
     return complex_result(std::sinh(x) * std::cos(y), times_overflowed(std::cosh(x), std::sin(y)),
                           re, im);
 }
 
-int function_tanh(double x, double y, double& re, double& im) {
+bool function_tanh(double x, double y, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_tanh>(x, re, im);
     }
     if (tanh_at_infinite_part(x, y, re, im)) {
-        return 1;
+        return true;
     }
     const double cos_y = std::cos(y);
     const double sinh_x = std::sinh(x);
@@ -167,33 +167,33 @@ int function_tanh(double x, double y, double& re, double& im) {
     return complex_result(real, (std::sin(y) * cos_y) / denominator, re, im);
 }
 
-int function_real(double x, double, double& re, double& im) {
+bool function_real(double x, double, double& re, double& im) {
     return real_result(x, re, im);
 }
 
-int function_imag(double, double y, double& re, double& im) {
+bool function_imag(double, double y, double& re, double& im) {
     return real_result(y, re, im);
 }
 
-int function_conjg(double x, double y, double& re, double& im) {
+bool function_conjg(double x, double y, double& re, double& im) {
     return complex_result(x, -y, re, im);
 }
 
-int function_nint(double x, double y, double& re, double& im) {
+bool function_nint(double x, double y, double& re, double& im) {
     // std::round rounds halves away from zero exactly; v + 0.5 would round 0.49999999999999994
     // up. The +0 keeps nint(-0.3) from showing as -0.
     return complex_result(std::round(x) + 0.0, std::round(y) + 0.0, re, im);
 }
 
-int function_floor(double x, double y, double& re, double& im) {
+bool function_floor(double x, double y, double& re, double& im) {
     return complex_result(std::floor(x), std::floor(y), re, im);
 }
 
-int function_ceil(double x, double y, double& re, double& im) {
+bool function_ceil(double x, double y, double& re, double& im) {
     return complex_result(std::ceil(x), std::ceil(y), re, im);
 }
 
-int function_int(double x, double y, double& re, double& im) {
+bool function_int(double x, double y, double& re, double& im) {
     return complex_result(truncate_to_integer(x), truncate_to_integer(y), re, im);
 }
 

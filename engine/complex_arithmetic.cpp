@@ -68,19 +68,19 @@ void clean_roundoff(double p, double q, double& r) {
     }
 }
 
-int complex_add(double a, double b, double c, double d, double& re, double& im) {
+bool complex_add(double a, double b, double c, double d, double& re, double& im) {
     re = a + c;
     im = b + d;
-    return 1;
+    return true;
 }
 
-int complex_subtract(double a, double b, double c, double d, double& re, double& im) {
+bool complex_subtract(double a, double b, double c, double d, double& re, double& im) {
     re = a - c;
     im = b - d;
-    return 1;
+    return true;
 }
 
-int complex_multiply(double a, double b, double c, double d, double& re, double& im) {
+bool complex_multiply(double a, double b, double c, double d, double& re, double& im) {
     // Zero times an infinity stays NaN, as for reals; between two non-zero operands a zero
     // part contributes nothing.
     const bool zero_operand = (a == 0.0 && b == 0.0) || (c == 0.0 && d == 0.0);
@@ -97,19 +97,19 @@ int complex_multiply(double a, double b, double c, double d, double& re, double&
         // Two real factors give a real product: inf * 0 in the cross terms must not turn an
         // overflowed real answer into a complex one.
         im = 0.0;
-        return 1;
+        return true;
     }
     im = bc + ad;
     clean_roundoff(bc, ad, im);
-    return 1;
+    return true;
 }
 
-int complex_divide(double a, double b, double c, double d, double& re, double& im) {
+bool complex_divide(double a, double b, double c, double d, double& re, double& im) {
     if (c == 0.0 && d == 0.0) {
         re = 0.0;
         im = 0.0;
         set_error_code(error_division_by_zero);
-        return 0;
+        return false;
     }
     // A real or imaginary divisor divides each part on its own, rounded once: the formula's
     // products and squares would round twice, and scale a tiny part of the dividend with the
@@ -118,26 +118,26 @@ int complex_divide(double a, double b, double c, double d, double& re, double& i
     if (d == 0.0) {
         re = a / c + 0.0;
         im = b == 0.0 ? 0.0 : b / c + 0.0;  // a real quotient stays real, also over a NaN
-        return 1;
+        return true;
     }
     if (c == 0.0) {
         re = b / d + 0.0;
         im = -(a / d) + 0.0;
-        return 1;
+        return true;
     }
     if ((std::isinf(c) || std::isinf(d)) && !std::isnan(c) && !std::isnan(d) && std::isfinite(a) &&
         std::isfinite(b)) {
         // A number over an infinite divisor is 0; the formula would make it inf / inf.
         re = 0.0;
         im = 0.0;
-        return 1;
+        return true;
     }
     const double denominator = c * c + d * d;
     if (std::isfinite(c) && std::isfinite(d) &&
         !(std::isnormal(denominator) && product_in_range(a, c) && product_in_range(b, d) &&
           product_in_range(b, c) && product_in_range(a, d))) {
         scaled_quotient(a, b, c, d, re, im);
-        return 1;
+        return true;
     }
     const double ac = a * c;
     const double bd = b * d;
@@ -149,27 +149,27 @@ int complex_divide(double a, double b, double c, double d, double& re, double& i
     im = bc - ad;
     clean_roundoff(bc, ad, im);
     im /= denominator;
-    return 1;
+    return true;
 }
 
-int complex_negate(double a, double b, double& re, double& im) {
+bool complex_negate(double a, double b, double& re, double& im) {
     re = -a;
     im = -b;
-    return 1;
+    return true;
 }
 
-int complex_power(double a, double b, double c, double d, double& re, double& im) {
+bool complex_power(double a, double b, double c, double d, double& re, double& im) {
     if (engine.complex_mode == 0 && b == 0.0 && d == 0.0) {
         // Whatever the real power gives (NaN for a negative base, inf for 0 to a negative
         // power) is the answer; the user sees it as such.
         re = real_power(a, c);
         im = 0.0;
-        return 1;
+        return true;
     }
     if (a == 0.0 && b == 0.0) {
         re = 0.0;
         im = 0.0;
-        return 1;
+        return true;
     }
     const double log_modulus = log_modulus_of(a, b);
     const double angle = std::atan2(b, a);
@@ -177,7 +177,7 @@ int complex_power(double a, double b, double c, double d, double& re, double& im
     const double phase = angle * c + log_modulus * d;
     re = modulus * std::cos(phase);
     im = modulus * std::sin(phase);
-    return 1;
+    return true;
 }
 
 }  // namespace numora

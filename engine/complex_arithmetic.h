@@ -20,20 +20,20 @@ void clean_roundoff(double p, double q, double& r);
 [[nodiscard]] double modulus_of(double x, double y);
 [[nodiscard]] double log_modulus_of(double x, double y);
 
-// Arithmetic on complex values a + bi (first operand) and c + di (second). Each returns 1, or 0
-// with the error code set and both result parts 0. In a product or quotient an exactly zero part
-// times an infinite one contributes nothing (2 * 1e400i is 0 + inf i); a zero operand times an
+// Arithmetic on complex values a + bi (first operand) and c + di (second). Each returns true, or
+// false with the error code set and both result parts 0. In a product or quotient an exactly zero
+// part times an infinite one contributes nothing (2 * 1e400i is 0 + inf i); a zero operand times an
 // infinity is NaN, as for reals.
-[[nodiscard]] int complex_add(double a, double b, double c, double d, double& re, double& im);
-[[nodiscard]] int complex_subtract(double a, double b, double c, double d, double& re, double& im);
-[[nodiscard]] int complex_multiply(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] bool complex_add(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] bool complex_subtract(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] bool complex_multiply(double a, double b, double c, double d, double& re, double& im);
 // Fails with 2017 when c and d are both 0. Over a real or an imaginary divisor each part is
 // divided on its own and correctly rounded (a real quotient is a / c); otherwise the formula,
 // and where its products leave the double range, the correctly rounded quotient.
-[[nodiscard]] int complex_divide(double a, double b, double c, double d, double& re, double& im);
-[[nodiscard]] int complex_negate(double a, double b, double& re, double& im);
+[[nodiscard]] bool complex_divide(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] bool complex_negate(double a, double b, double& re, double& im);
 // Real branch (complex_mode 0 and b == d == 0): real_power(a, c) (engine/real_branches.h);
 // otherwise the complex power.
-[[nodiscard]] int complex_power(double a, double b, double c, double d, double& re, double& im);
+[[nodiscard]] bool complex_power(double a, double b, double c, double d, double& re, double& im);
 
 }  // namespace numora

@@ -129,7 +129,7 @@ constexpr std::int64_t saturated_exponent = std::int64_t{1} << 40;
 
 }  // namespace
 
-int function_pmt(const double* re_args, const double* im_args, double& re, double& im) {
+bool function_pmt(const double* re_args, const double* im_args, double& re, double& im) {
     if (any_imaginary(im_args, 3)) {
         return fail(error_pmt_complex, re, im);
     }
@@ -145,7 +145,7 @@ int function_pmt(const double* re_args, const double* im_args, double& re, doubl
         to_double(over(times(times(wide(present_value), wx), wide(r)), less_one(wx))), re, im);
 }
 
-int function_fv(const double* re_args, const double* im_args, double& re, double& im) {
+bool function_fv(const double* re_args, const double* im_args, double& re, double& im) {
     if (any_imaginary(im_args, 4)) {
         return fail(error_fv_complex, re, im);
     }
@@ -163,7 +163,7 @@ int function_fv(const double* re_args, const double* im_args, double& re, double
                        re, im);
 }
 
-int function_pv(const double* re_args, const double* im_args, double& re, double& im) {
+bool function_pv(const double* re_args, const double* im_args, double& re, double& im) {
     if (any_imaginary(im_args, 3)) {
         return fail(error_pv_complex, re, im);
     }

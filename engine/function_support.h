@@ -17,23 +17,23 @@ inline constexpr double one_180th = 1.0 / 180.0;  // 0.005555555555555556
     return engine.complex_mode != 0 || y != 0.0;
 }
 
-[[nodiscard]] inline int fail(std::int32_t code, double& re, double& im) {
+[[nodiscard]] inline bool fail(std::int32_t code, double& re, double& im) {
     re = 0.0;
     im = 0.0;
     set_error_code(code);
-    return 0;
+    return false;
 }
 
-[[nodiscard]] inline int real_result(double value, double& re, double& im) {
+[[nodiscard]] inline bool real_result(double value, double& re, double& im) {
     re = value;
     im = 0.0;
-    return 1;
+    return true;
 }
 
-[[nodiscard]] inline int complex_result(double real, double imaginary, double& re, double& im) {
+[[nodiscard]] inline bool complex_result(double real, double imaginary, double& re, double& im) {
     re = real;
     im = imaginary;
-    return 1;
+    return true;
 }
 
 }  // namespace numora::function_support

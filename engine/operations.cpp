@@ -9,7 +9,7 @@ OperationOutcome apply_operation(std::int32_t code, TrigMode mode, const double*
                                  const double* im, double& result_re, double& result_im) {
     double& r = result_re;
     double& i = result_im;
-    int done = 0;
+    bool done = false;
     switch (code) {
         case op_add:
             done = complex_add(re[0], im[0], re[1], im[1], r, i);
@@ -38,7 +38,7 @@ OperationOutcome apply_operation(std::int32_t code, TrigMode mode, const double*
             break;
         }
     }
-    return done == 1 ? OperationOutcome::applied : OperationOutcome::failed;
+    return done ? OperationOutcome::applied : OperationOutcome::failed;
 }
 
 }  // namespace numora

@@ -42,10 +42,10 @@ template <std::size_t row = 0>
 
 // What instruction kind `kind` gives for real operands a and b (b repeats a for one operand) in
 // the trig mode, with `taken` telling whether that is its shortcut, which gives bit for bit what
-// the operation gives: with a finite a*c (so finite a and c), a product's cleaned imaginary part is +0 and its
-// real part a*c, a zero of either sign becoming +0; a quotient of reals is a/c, a zero again
-// +0; powers and functions in a real line take their real branches. Where `taken` is false the
-// value means nothing: the instruction must run the long way, through apply_operation (failures
+// the operation gives: with a finite a*c (so finite a and c), a product's cleaned imaginary part is
+// +0 and its real part a*c, a zero of either sign becoming +0; a quotient of reals is a/c, a zero
+// again +0; powers and functions in a real line take their real branches. Where `taken` is false
+// the value means nothing: the instruction must run the long way, through apply_operation (failures
 // included). The value is computed either way, so that a loop over many points runs without early
 // exits.
 [[nodiscard, gnu::always_inline]] inline double real_shortcut(std::int32_t kind, TrigMode mode,
@@ -120,12 +120,12 @@ template <std::size_t row = 0>
     // failure runs the long way, which raises its error.
     switch (kind) {
         case run_kind(op_multiply):
-            return complex_multiply(a_re, a_im, b_re, b_im, re, im) == 1;
+            return complex_multiply(a_re, a_im, b_re, b_im, re, im);
         case run_kind(op_divide):
-            return complex_divide(a_re, a_im, b_re, b_im, re, im) == 1;
+            return complex_divide(a_re, a_im, b_re, b_im, re, im);
         case run_kind(op_power):
         case run_kind(token_pow):
-            return complex_power(a_re, a_im, b_re, b_im, re, im) == 1;
+            return complex_power(a_re, a_im, b_re, b_im, re, im);
         default:
             return false;
     }

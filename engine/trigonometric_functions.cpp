@@ -71,7 +71,7 @@ double atan_imaginary(double x, double y) {
 }
 
 // The complex-branch atan; atan2 of a complex quotient ends here too.
-[[nodiscard]] int complex_atan(double x, double y, double& re, double& im) {
+[[nodiscard]] bool complex_atan(double x, double y, double& re, double& im) {
     // A zero x of either sign counts as +0: which side of the branch cut atan(yi) lands on
     // must not hang on the sign of a zero.
     const double first = x == 0.0 ? 0.0 : x;
@@ -79,7 +79,7 @@ double atan_imaginary(double x, double y) {
     re = 0.5 * std::atan2(first, 1.0 - y) - 0.5 * std::atan2(second, 1.0 + y);
     im = atan_imaginary(x, y);
     refine_inverse(InverseFunction::atan, x, y, re, im);
-    return 1;
+    return true;
 }
 
 // With A = |z + 1| / 2 and B = |z - 1| / 2, the complex acos and asin have the real parts
@@ -128,18 +128,18 @@ struct InverseTerms {
 
 }  // namespace
 
-int function_cos(double x, double y, TrigMode mode, double& re, double& im) {
+bool function_cos(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_cos>(x, mode, re, im);
     }
     if (cosh_at_infinite_part(-y, x, re, im)) {
-        return 1;
+        return true;
     }
     return complex_result(std::cos(x) * std::cosh(y), -times_overflowed(std::sin(x), std::sinh(y)),
                           re, im);
 }
 
-int function_sin(double x, double y, TrigMode mode, double& re, double& im) {
+bool function_sin(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_sin>(x, mode, re, im);
     }
@@ -152,7 +152,7 @@ int function_sin(double x, double y, TrigMode mode, double& re, double& im) {
                           re, im);
 }
 
-int function_tan(double x, double y, TrigMode mode, double& re, double& im) {
+bool function_tan(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_tan>(x, mode, re, im);
     }
@@ -170,7 +170,7 @@ int function_tan(double x, double y, TrigMode mode, double& re, double& im) {
     return complex_result((std::sin(x) * cos_x) / denominator, imaginary, re, im);
 }
 
-int function_acos(double x, double y, TrigMode mode, double& re, double& im) {
+bool function_acos(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_acos>(x, mode, re, im);
     }
@@ -178,10 +178,10 @@ int function_acos(double x, double y, TrigMode mode, double& re, double& im) {
     re = std::atan2(terms.opposite, x);
     im = sign_with_tiebreak(-y, x) * terms.w;
     refine_inverse(InverseFunction::acos, x, y, re, im);
-    return 1;
+    return true;
 }
 
-int function_asin(double x, double y, TrigMode mode, double& re, double& im) {
+bool function_asin(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_asin>(x, mode, re, im);
     }
@@ -190,17 +190,17 @@ int function_asin(double x, double y, TrigMode mode, double& re, double& im) {
     re = std::atan2(x, terms.opposite) + 0.0;
     im = sign_with_tiebreak(y, -x) * terms.w;
     refine_inverse(InverseFunction::asin, x, y, re, im);
-    return 1;
+    return true;
 }
 
-int function_atan(double x, double y, TrigMode mode, double& re, double& im) {
+bool function_atan(double x, double y, TrigMode mode, double& re, double& im) {
     if (!complex_branch(y)) {
         return real_function_result<token_atan>(x, mode, re, im);
     }
     return complex_atan(x, y, re, im);
 }
 
-int function_atan2(double a, double b, double c, double d, TrigMode mode, double& re, double& im) {
+bool function_atan2(double a, double b, double c, double d, TrigMode mode, double& re, double& im) {
     if (engine.complex_mode == 0 && b == 0.0 && d == 0.0) {
         return real_result(real_atan2(a, c, mode), re, im);
     }
@@ -209,10 +209,10 @@ int function_atan2(double a, double b, double c, double d, TrigMode mode, double
     }
     double quotient_re = 0.0;
     double quotient_im = 0.0;
-    if (complex_divide(a, b, c, d, quotient_re, quotient_im) == 0) {
+    if (!complex_divide(a, b, c, d, quotient_re, quotient_im)) {
         re = 0.0;
         im = 0.0;
-        return 0;
+        return false;
     }
     return complex_atan(quotient_re, quotient_im, re, im);
 }

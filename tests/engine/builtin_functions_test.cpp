@@ -300,7 +300,7 @@ TEST_F(BuiltinFunctions, ComplexAtanImaginaryPartWithinAnUlp) {
         SCOPED_TRACE(::testing::Message() << std::hexfloat << c.x << " " << c.y);
         double re = 0.0;
         double im = 0.0;
-        ASSERT_EQ(function_atan(c.x, c.y, TrigMode::radians, re, im), 1);
+        ASSERT_TRUE(function_atan(c.x, c.y, TrigMode::radians, re, im));
         EXPECT_LE(std::fabs(im - c.im), std::fabs(std::nextafter(c.im, 0.0) - c.im)) << im;
     }
 }
@@ -436,10 +436,10 @@ TEST_F(BuiltinFunctions, FactorialAndWholeNumbers) {
 TEST_F(BuiltinFunctions, WholeNumberResultsAreNeverNegativeZero) {
     double re = 1.0;
     double im = 1.0;
-    ASSERT_EQ(function_int(-0.5, -0.2, re, im), 1);
+    ASSERT_TRUE(function_int(-0.5, -0.2, re, im));
     EXPECT_FALSE(std::signbit(re));
     EXPECT_FALSE(std::signbit(im));
-    ASSERT_EQ(function_nint(-0.3, -0.0, re, im), 1);
+    ASSERT_TRUE(function_nint(-0.3, -0.0, re, im));
     EXPECT_FALSE(std::signbit(re));
     EXPECT_FALSE(std::signbit(im));
 }
@@ -524,11 +524,11 @@ TEST_F(BuiltinFunctions, FinancialPeriodsAreWholeNumbers) {
     const double twelve[max_operands] = {1000, 0.01, 12};
     const double twelve_and_a_bit[max_operands] = {1000, 0.01, 12.9};
     double whole = 0.0, truncated = 0.0, ignored = 0.0;
-    ASSERT_EQ(function_pmt(twelve, im, whole, ignored), 1);
-    ASSERT_EQ(function_pmt(twelve_and_a_bit, im, truncated, ignored), 1);
+    ASSERT_TRUE(function_pmt(twelve, im, whole, ignored));
+    ASSERT_TRUE(function_pmt(twelve_and_a_bit, im, truncated, ignored));
     EXPECT_EQ(truncated, whole);
-    ASSERT_EQ(function_pv(twelve, im, whole, ignored), 1);
-    ASSERT_EQ(function_pv(twelve_and_a_bit, im, truncated, ignored), 1);
+    ASSERT_TRUE(function_pv(twelve, im, whole, ignored));
+    ASSERT_TRUE(function_pv(twelve_and_a_bit, im, truncated, ignored));
     EXPECT_EQ(truncated, whole);
 }
 

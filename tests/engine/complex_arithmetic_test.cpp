@@ -172,7 +172,7 @@ TEST_F(ComplexArithmetic, SubnormalQuotientsAreCorrectlyRounded) {
         engine.complex_mode = c.b != 0.0 ? 1 : 0;
         double re = 0.0;
         double im = 0.0;
-        ASSERT_EQ(complex_divide(c.a, c.b, c.c, c.d, re, im), 1);
+        ASSERT_TRUE(complex_divide(c.a, c.b, c.c, c.d, re, im));
         EXPECT_EQ(re, c.re);
         EXPECT_EQ(im, c.im);
     }
@@ -181,7 +181,7 @@ TEST_F(ComplexArithmetic, SubnormalQuotientsAreCorrectlyRounded) {
 TEST_F(ComplexArithmetic, NegationFlipsTheSignOfZero) {
     double re = 0.0;
     double im = 0.0;
-    ASSERT_EQ(complex_negate(4.0, 0.0, re, im), 1);
+    ASSERT_TRUE(complex_negate(4.0, 0.0, re, im));
     EXPECT_EQ(re, -4.0);
     EXPECT_TRUE(std::signbit(im));
 }
