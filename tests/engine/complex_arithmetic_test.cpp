@@ -241,13 +241,15 @@ bool same_bits(double u, double v) {
     return std::memcmp(&u, &v, sizeof u) == 0;
 }
 
-// Squares and cubes are multiplied out; where pow has a special case, so must they.
-TEST_F(ComplexArithmetic, RealSquaresAndCubesKeepPowsSpecialCases) {
+// Whole powers up to largest_exact_power are multiplied out; where pow has a special case, or
+// the power comes near overflow or underflow, they must give what pow gives.
+TEST_F(ComplexArithmetic, RealWholePowersKeepPowsSpecialCases) {
     const double bases[] = {0.0,    -0.0,     1.0,     -1.0,  inf,    -inf,   nan,      -nan,
                             1e154,  1e155,    -1e155,  1e200, 1e-154, 1e-160, -1e-170,  5e-324,
                             1e-300, 0x1p-300, 0x1p300, 1e103, -1e103, 1e-103, 2.5e-308, 1.7e308};
     for (double a : bases) {
-        for (double c : {2.0, 3.0}) {
+        for (int n = 2; n <= largest_exact_power; ++n) {
+            const double c = n;
             SCOPED_TRACE(::testing::Message() << a << "^" << c);
             const double want = std::pow(a, c);
             const double got = real_power(a, c);

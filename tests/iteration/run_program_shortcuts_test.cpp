@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/process_state.h"
@@ -22,9 +23,9 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-const double real_parts[] = {0.0,    -0.0,    1.0,       -1.0,   0.5,    3.0,   -7.25,
-                             1e-300, -1e-300, 5e-324,    1e-160, 1e160,  1e308, -1e308,
-                             inf,    -inf,    nan_value, 2.0,    9e-320, 10.0};
+const double real_parts[] = {0.0,       -0.0,   1.0,    -1.0,  0.5,   3.0,    -7.25, 1e-300,
+                             -1e-300,   5e-324, 1e-160, 1e160, 1e308, -1e308, inf,   -inf,
+                             nan_value, 2.0,    9e-320, 10.0,  4.0,   7.0};
 const double imaginary_parts[] = {0.0, -0.0, 1.0, -2.5, 1e-300, inf, nan_value};
 
 bool same_bits(double u, double v) {
@@ -176,6 +177,42 @@ TEST_F(RunProgramShortcuts, BatchesAgreeWithApplyOperation) {
                     break;
                 }
             }
+        }
+    }
+}
+
+// A whole power written in the line, from the cube to largest_exact_power, at bases where pow
+// misses: the correctly rounded power (exact_answer_tables.py powers), one point at a time, many
+// at once and through apply_operation.
+struct WholePower {
+    double base;
+    int exponent;
+    double power;
+};
+
+#include "tests/iteration/whole_power_table.inc"
+
+TEST_F(RunProgramShortcuts, WrittenWholePowersAreCorrectlyRounded) {
+    for (const WholePower& row : whole_powers) {
+        for (const char* form : {"a^", "pow(a,"}) {
+            const std::string text =
+                form + std::to_string(row.exponent) + (form[1] == '^' ? "" : ")");
+            SCOPED_TRACE(::testing::Message() << text << " at " << std::hexfloat << row.base);
+            ASSERT_NO_FATAL_FAILURE(compile(text.c_str(), TrigMode::radians));
+            iteration_values[0] = {row.base, 0.0};
+            double re = 0.0;
+            double im = 0.0;
+            ASSERT_TRUE(run_program(program, re, im));
+            EXPECT_TRUE(same_bits(re, row.power)) << std::hexfloat << re;
+            const std::vector<ComplexValue> points(20, ComplexValue{row.base, 0.0});
+            std::vector<ComplexValue> values(points.size());
+            ASSERT_TRUE(run_program_batch(program, 0, points.data(), 20, values.data()));
+            EXPECT_TRUE(same_bits(values[19].re, row.power)) << std::hexfloat << values[19].re;
+            const double re_args[] = {row.base, static_cast<double>(row.exponent)};
+            const double im_args[] = {0.0, 0.0};
+            ASSERT_EQ(apply_operation(op_power, TrigMode::radians, re_args, im_args, re, im),
+                      OperationOutcome::applied);
+            EXPECT_TRUE(same_bits(re, row.power)) << std::hexfloat << re;
         }
     }
 }
