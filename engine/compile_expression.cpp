@@ -222,7 +222,11 @@ bool compile_expression(TokenList& list, TrigMode mode, CompiledProgram& program
         return false;
     }
     program.result_slot = assign_work_slots(list, program, location);
-    return program.result_slot >= 0;
+    if (program.result_slot < 0) {
+        return false;
+    }
+    plan_real_run(program);
+    return true;
 }
 
 }  // namespace numora

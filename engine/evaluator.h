@@ -32,6 +32,33 @@ struct RunStep {
     std::int32_t right;
 };
 
+// The kinds of the steps of a run over real parts alone beyond the run_kinds: a power whose
+// exponent is written as 2 or as a whole number from 3 to largest_exact_power (real_branches.h),
+// and a product or quotient of a and b fused with the sum or difference that is its only reader,
+// whose other term is c.
+inline constexpr std::int32_t real_square = 40;          // a^2
+inline constexpr std::int32_t real_whole_power = 41;     // a^b, b whole
+inline constexpr std::int32_t real_product_plus = 42;    // a*b + c
+inline constexpr std::int32_t real_plus_product = 43;    // c + a*b
+inline constexpr std::int32_t real_product_minus = 44;   // a*b - c
+inline constexpr std::int32_t real_minus_product = 45;   // c - a*b
+inline constexpr std::int32_t real_quotient_plus = 46;   // a/b + c
+inline constexpr std::int32_t real_plus_quotient = 47;   // c + a/b
+inline constexpr std::int32_t real_quotient_minus = 48;  // a/b - c
+inline constexpr std::int32_t real_minus_quotient = 49;  // c - a/b
+inline constexpr std::int32_t real_kind_count = 50;
+static_assert(run_kind(token_last_function) < real_square, "the real kinds come after the others");
+
+// One step of a run over real parts alone: an instruction, or a product or quotient together with
+// the sum or difference that is its only reader, in the sum's place, keeping both roundings. Step k
+// writes its result into work slot token_capacity + k.
+struct RealStep {
+    std::int32_t kind;  // a run_kind or a real kind
+    std::int32_t left;  // the work slots of a, b and c (c repeats a where there is none)
+    std::int32_t right;
+    std::int32_t third;
+};
+
 // Instructions compiled from one TokenList. Each instruction writes its result into a work slot
 // of its own, so the values of the list are copied into the work area once, when compiling, and
 // a run loads nothing but the iteration variables. Run it as often as needed.
@@ -61,7 +88,13 @@ struct CompiledProgram {
     std::int32_t operand_count[instruction_capacity];  // operands of instruction g
     std::int32_t result_slot;                          // work slot of the expression's value
     RunStep steps[instruction_capacity];               // what the runners read of instruction g
-    TrigMode trig_mode;                                // the mode every run computes in
+    // The run over real parts alone, fewer steps than instructions where products are fused,
+    // and the work slot of its result.
+    RealStep real_steps[instruction_capacity];
+    std::int32_t real_step_count;
+    std::int32_t real_result_slot;
+    std::int32_t real_readers[instruction_capacity];  // the readers of each real step's result
+    TrigMode trig_mode;                               // the mode every run computes in
 };
 
 // Evaluates main_tokens in the trig mode: hands every iteration-function call to
@@ -92,6 +125,11 @@ struct CompiledProgram {
                                      const ComplexValue* points, int count, ComplexValue* values);
 
 // The steps of compile_expression, for its tests.
+
+// Fills program.real_steps from its compiled instructions: powers with a written exponent of 2
+// or a whole number up to largest_exact_power get their kinds, and every product or quotient
+// whose only reader is a sum or difference is fused into it.
+void plan_real_run(CompiledProgram& program);
 
 // Compiles the operators of the parenthesis-free stretch lo..hi: ^ and ** right to left, then
 // * and / left to right, then + and - (signs at the start of the stretch or after a comma).

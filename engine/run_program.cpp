@@ -44,36 +44,42 @@ namespace {
 // then takes the long way.
 bool run_real(CompiledProgram& program, double& re) {
     double* const work = program.real_work;
+    bool real = true;
     for (std::int32_t k = 0; k < program.variable_count; ++k) {
         const ComplexValue& value = iteration_values[program.variable_entries[k]];
-        if (!run_steps::is_plus_zero(value.im)) {
-            return false;
-        }
+        real &= run_steps::is_plus_zero(value.im);
         work[program.variable_slots[k]] = value.re;
     }
-    double* const results = work + token_capacity;
-    const std::int32_t count = program.count;
+    if (!real) {
+        return false;
+    }
+    // The result of the step before stays in a register: a step of a chain reads it from there
+    // rather than waiting for it to come back from memory.
     const TrigMode mode = program.trig_mode;
-    for (std::int32_t g = 0; g < count; ++g) {
-        const RunStep step = program.steps[g];
-        bool taken = false;
-        results[g] =
-            run_steps::real_shortcut(step.kind, mode, work[step.left], work[step.right], taken);
-        if (!taken) {
+    double* result = work + token_capacity;
+    const RealStep* const end = program.real_steps + program.real_step_count;
+    // Before the first step, "the step before" is the list's last slot, which holds its own
+    // value there.
+    std::int32_t previous = token_capacity - 1;  // the slot of the step before
+    double last = work[previous];
+    for (const RealStep* step = program.real_steps; step != end; ++step, ++result, ++previous) {
+        const auto operand = [work, last, previous](std::int32_t slot) {
+            return slot == previous ? last : work[slot];
+        };
+        const std::int32_t third = step->third;
+        if (!run_steps::real_step(
+                step->kind, mode, operand(step->left), operand(step->right),
+                [&operand, third] { return operand(third); }, last)) {
             return false;
         }
+        *result = last;
     }
-    re = work[program.result_slot];
+    re = work[program.real_result_slot];
     return true;
 }
 
-}  // namespace
-
-bool run_program(CompiledProgram& program, double& re, double& im) {
-    if (engine.complex_mode == 0 && program.real_values && run_real(program, re)) {
-        im = program.real_result_im;
-        return true;
-    }
+// The run that takes every instruction's shortcut where it has one and the long way elsewhere.
+[[gnu::noinline]] bool run_complex(CompiledProgram& program, double& re, double& im) {
     ComplexValue* const work = program.work;
     for (std::int32_t k = 0; k < program.variable_count; ++k) {
         work[program.variable_slots[k]] = iteration_values[program.variable_entries[k]];
@@ -94,6 +100,16 @@ bool run_program(CompiledProgram& program, double& re, double& im) {
     re = work[program.result_slot].re;
     im = work[program.result_slot].im;
     return true;
+}
+
+}  // namespace
+
+bool run_program(CompiledProgram& program, double& re, double& im) {
+    if (engine.complex_mode == 0 && program.real_values && run_real(program, re)) {
+        im = program.real_result_im;
+        return true;
+    }
+    return run_complex(program, re, im);
 }
 
 }  // namespace numora

@@ -4,11 +4,13 @@
 // at a time (run_program.cpp) and many points at once (run_program_batch.cpp). Written once so
 // that the two give the same bits.
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
-#include <limits>
+#include <utility>
 
 #include "engine/builtin_function_table.h"
 #include "engine/complex_arithmetic.h"
@@ -17,67 +19,121 @@
 
 namespace numora::run_steps {
 
-// The real branch of the function of run_kind `kind` at x in the trig mode, called directly so
-// that it is inlined: false when the function has none, or x lies outside its domain.
-template <std::size_t row = 0>
-[[nodiscard, gnu::always_inline]] inline bool take_real_branch(std::int32_t kind, TrigMode mode,
-                                                               double& x) {
-    if constexpr (row == std::size(builtin_functions)) {
-        return false;
+// The real branch of a function at x in the trig mode, as a step calls it: its value, and false
+// where x lies outside the domain or the function has no real branch. Returned in registers, so
+// that a chain of functions keeps its values out of memory.
+struct FunctionValue {
+    double value;
+    bool in_domain;
+};
+
+using FunctionStep = FunctionValue (*)(double x, TrigMode mode);
+
+template <TokenType code>
+[[nodiscard]] FunctionValue function_step(double x, TrigMode mode) {
+    const bool in_domain = real_branch_in_mode<code>(x, mode);
+    return {x, in_domain};
+}
+
+[[nodiscard]] inline FunctionValue no_real_branch(double x, TrigMode) {
+    return {x, false};
+}
+
+template <std::size_t row>
+[[nodiscard]] constexpr FunctionStep function_step_of_row() {
+    if constexpr (is_real_branch<builtin_functions[row].real>) {
+        return function_step<builtin_functions[row].code>;
     } else {
-        if constexpr (is_real_branch<builtin_functions[row].real>) {
-            if (kind == run_kind(builtin_functions[row].code)) {
-                return real_branch_in_mode<builtin_functions[row].code>(x, mode);
-            }
-        }
-        return take_real_branch<row + 1>(kind, mode, x);
+        return no_real_branch;
     }
 }
 
-// std::isfinite as a comparison, which a loop can run side by side (NaN fails every
-// comparison).
-[[nodiscard, gnu::always_inline]] inline bool is_finite(double x) {
-    return std::fabs(x) <= std::numeric_limits<double>::max();
+template <std::size_t... rows>
+[[nodiscard]] constexpr std::array<FunctionStep, real_kind_count> function_steps_by_kind(
+    std::index_sequence<rows...>) {
+    std::array<FunctionStep, real_kind_count> steps{};
+    for (FunctionStep& step : steps) {
+        step = no_real_branch;
+    }
+    ((steps[run_kind(builtin_functions[rows].code)] = function_step_of_row<rows>()), ...);
+    return steps;
 }
 
-// What instruction kind `kind` gives for real operands a and b (b repeats a for one operand) in
-// the trig mode, with `taken` telling whether that is its shortcut, which gives bit for bit what
-// the operation gives: with a finite a*c (so finite a and c), a product's cleaned imaginary part is
-// +0 and its real part a*c, a zero of either sign becoming +0; a quotient of reals is a/c, a zero
-// again +0; powers and functions in a real line take their real branches. Where `taken` is false
-// the value means nothing: the instruction must run the long way, through apply_operation (failures
+// By run_kind: the function's step, no_real_branch for any other kind.
+inline constexpr std::array<FunctionStep, real_kind_count> function_steps =
+    function_steps_by_kind(std::make_index_sequence<std::size(builtin_functions)>());
+
+// What kind `kind` gives for the real operands a, b and c = third() (a and b repeating a where the
+// kind takes fewer; only the fused kinds call third) in the trig mode, written to `value`, and
+// whether that is its shortcut, which gives bit for bit what the operations give: a product's
+// imaginary part is +0 and its real part a*b, a zero of either sign becoming +0 (complex_multiply's
+// cleaned real part, infinities and NaNs included); a quotient of reals is a/b, a zero again +0;
+// powers and functions in a real line take their real branches. Where it returns false the value
+// means nothing: the instruction must run the long way, through apply_operation (failures
 // included). The value is computed either way, so that a loop over many points runs without early
 // exits.
-[[nodiscard, gnu::always_inline]] inline double real_shortcut(std::int32_t kind, TrigMode mode,
-                                                              double a, double b, bool& taken) {
-    taken = true;
+template <typename Third>
+[[nodiscard, gnu::always_inline]] inline bool real_step(std::int32_t kind, TrigMode mode, double a,
+                                                        double b, Third third, double& value) {
+    // a*b + 0.0 is the product, a zero of either sign becoming +0 (rounding to nearest).
     switch (kind) {
         case run_kind(op_add):
-            return a + b;
+            value = a + b;
+            return true;
         case run_kind(op_subtract):
-            return a - b;
+            value = a - b;
+            return true;
         case run_kind(op_negate):
-            return -a;
-        case run_kind(op_multiply): {
-            // product + 0.0 is the product, a zero of either sign becoming +0 (rounding to
-            // nearest).
-            const double product = a * b;
-            taken = is_finite(product);
-            return product + 0.0;
-        }
+            value = -a;
+            return true;
+        case run_kind(op_multiply):
+            value = a * b + 0.0;
+            return true;
         case run_kind(op_divide):
             // A zero divisor runs the long way, which raises the division by zero.
-            taken = b != 0.0;
-            return a / b + 0.0;
+            value = a / b + 0.0;
+            return b != 0.0;
         case run_kind(op_power):
         case run_kind(token_pow):
-            return real_power(a, b);
+            value = real_power(a, b);
+            return true;
         case run_kind(token_atan2):
-            return real_atan2(a, b, mode);
+            value = real_atan2(a, b, mode);
+            return true;
+        case real_square:
+            value = a * a;
+            return true;
+        case real_whole_power:
+            value = whole_power(a, static_cast<int>(b));
+            return true;
+        case real_product_plus:
+            value = (a * b + 0.0) + third();
+            return true;
+        case real_plus_product:
+            value = third() + (a * b + 0.0);
+            return true;
+        case real_product_minus:
+            value = (a * b + 0.0) - third();
+            return true;
+        case real_minus_product:
+            value = third() - (a * b + 0.0);
+            return true;
+        case real_quotient_plus:
+            value = (a / b + 0.0) + third();
+            return b != 0.0;
+        case real_plus_quotient:
+            value = third() + (a / b + 0.0);
+            return b != 0.0;
+        case real_quotient_minus:
+            value = (a / b + 0.0) - third();
+            return b != 0.0;
+        case real_minus_quotient:
+            value = third() - (a / b + 0.0);
+            return b != 0.0;
         default: {
-            double x = a;
-            taken = take_real_branch(kind, mode, x);
-            return x;
+            const FunctionValue result = function_steps[static_cast<std::size_t>(kind)](a, mode);
+            value = result.value;
+            return result.in_domain;
         }
     }
 }
@@ -108,9 +164,9 @@ template <std::size_t row = 0>
     }
     const bool needs_real_line = kind != run_kind(op_multiply) && kind != run_kind(op_divide);
     if (a_im == 0.0 && b_im == 0.0 && (real_line || !needs_real_line)) {
-        bool taken = false;
-        const double value = real_shortcut(kind, mode, a_re, b_re, taken);
-        if (taken) {
+        double value = 0.0;
+        if (real_step(
+                kind, mode, a_re, b_re, [a_re] { return a_re; }, value)) {
             re = value;
             im = 0.0;
             return true;
@@ -134,16 +190,24 @@ template <std::size_t row = 0>
 // The imaginary part take_shortcut gives when it succeeds on operands whose imaginary parts are
 // the zeros a and b: their sum, difference or negation, else +0.
 [[nodiscard]] inline double shortcut_imaginary_part(std::int32_t kind, double a, double b) {
-    const bool sum_or_difference =
-        kind == run_kind(op_add) || kind == run_kind(op_subtract) || kind == run_kind(op_negate);
-    bool taken = false;
-    return sum_or_difference ? real_shortcut(kind, TrigMode::radians, a, b, taken) : 0.0;
+    switch (kind) {
+        case run_kind(op_add):
+            return a + b;
+        case run_kind(op_subtract):
+            return a - b;
+        case run_kind(op_negate):
+            return -a;
+        default:
+            return 0.0;
+    }
 }
 
 // Whether an imaginary part is +0 to the bit, as a run over real parts alone assumes of the
 // iteration variables.
-[[nodiscard]] inline bool is_plus_zero(double x) {
-    return x == 0.0 && !std::signbit(x);
+[[nodiscard, gnu::always_inline]] inline bool is_plus_zero(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits == 0;
 }
 
 // Instruction g the long way, through the operation itself, over its operands' values.

@@ -288,6 +288,7 @@ TEST_F(CompiledListTest, UnknownInstructionFailsWithInvalidFunction) {
     ASSERT_EQ(compile_expression(list_, TrigMode::degrees, program_), 1);
     program_.code[0] = 300;
     program_.steps[0].kind = run_kind(300);
+    plan_real_run(program_);
     double re = 0, im = 0;
     EXPECT_EQ(run_program(program_, re, im), 0);
     EXPECT_EQ(engine.error.code, error_invalid_function);

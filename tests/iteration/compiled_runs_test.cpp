@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/process_state.h"
@@ -34,11 +35,13 @@ struct Outcome {
     EngineError error;
 };
 
-// Every instruction the long way, its result in work slot token_capacity + g.
+// Every instruction the long way, its result in work slot token_capacity + g; @x at x, b at its
+// value in iteration_values.
 Outcome run_as_written(const CompiledProgram& program, ComplexValue x) {
     std::vector<ComplexValue> work(program.work, program.work + work_capacity);
     for (std::int32_t k = 0; k < program.variable_count; ++k) {
-        work[program.variable_slots[k]] = x;  // @x is the only variable here
+        const std::int32_t entry = program.variable_entries[k];
+        work[program.variable_slots[k]] = entry == 0 ? x : iteration_values[entry];
     }
     engine.error = {};
     for (std::int32_t g = 0; g < program.count; ++g) {
@@ -80,7 +83,51 @@ const char* const formulas[] = {
     "abs(@x)^(-1)-@x^@x",
     "asin(@x)+acos(@x)-atan(@x)",
     "exp(-@x)*cosh(@x)/sinh(@x)",
+    // Powers with a written whole exponent, and a product or quotient fused with the sum or
+    // difference that is its only reader, with b all points share.
+    "@x^4-3*@x^3+2*@x^2+5*@x-7",
+    "@x^5+@x^6+@x^7+@x^8+@x^9+@x^10+@x^11",
+    "pow(@x,4)*(-@x)^3+@x^b+b^@x+@x^(b+2)",
+    "@x*b+3",
+    "3+@x*b",
+    "@x*b-3",
+    "3-@x*b",
+    "@x*b+0",
+    "@x*b-0",
+    "0-@x*b",
+    "@x*b+(-0)",
+    "b-@x*@x",
+    "@x*@x+@x",
+    "@x/b+3",
+    "3+@x/b",
+    "@x/b-3",
+    "3-b/@x",
+    "@x/b+0",
+    "b/@x-b",
+    "0-@x/b+(@x/0+1)",
+    // Chains of Horner's scheme, and what stops one.
+    "((((0.3*@x-1.1)*@x+2.2)*@x-0.7)*@x+1.5)*@x-4",
+    "((2*@x+1)*@x-3)*@x+0",
+    "((b*@x+1)*@x+2)*@x+3",
+    "((@x*b+1)*b+2)*b+3",
+    "(((@x*@x-1)*@x-2)*@x+b)*@x+3",
+    "((2*@x+1)*@x+(-0))*@x-1e308",
+    "((0.3*@x-1.1)*@x+2.2)*@x+@x",
+    "((@x+1)*@x+2)*@x*((@x+1)*@x+2)",
+    "((@x*@x+1)*@x+2)*@x+3+((@x*@x+1)*@x+2)",
+    "1-@x^2+b^2-(@x+2)",
+    // Steps all points share, computed once.
+    "sin(2)*@x+b",
+    "sqrt(b)*@x",
+    "sqrt(-1)+@x",
+    "b*b+@x",
+    "sqrt(@x^2+1)",
+    "atan2(@x^2-1,2*@x+1)",
 };
+
+// The values b takes.
+const ComplexValue others[] = {{0.0, 0.0}, {-0.0, 0.0},      {2.5, 0.0}, {-1e308, 0.0},
+                               {inf, 0.0}, {nan_value, 0.0}, {1.0, 1.0}};
 
 std::vector<ComplexValue> points() {
     const double reals[] = {0.0,    -0.0, 1.0,  -1.0,      0.5,   2.5, 1e-310, -1e-310, 1e300,
@@ -102,7 +149,11 @@ std::vector<ComplexValue> points() {
 
 class CompiledRuns : public ::testing::Test {
   protected:
-    void SetUp() override { reset_process_state(); }
+    void SetUp() override {
+        reset_process_state();
+        std::strcpy(iteration_names.names[1], "b");
+        iteration_names.count = 2;
+    }
     void TearDown() override { reset_process_state(); }
 
     void compile(const char* text, TrigMode mode) {
@@ -115,6 +166,8 @@ class CompiledRuns : public ::testing::Test {
         ASSERT_EQ(compile_expression(list, mode, program), 1) << text;
         engine.complex_mode = complex_mode;
     }
+
+    void expect_runs_as_written(const char* text, const std::vector<ComplexValue>& xs);
 
     TokenList list;
     CompiledProgram program;
@@ -133,41 +186,67 @@ void expect_same(const Outcome& want, int got, ComplexValue value, const char* t
     }
 }
 
+// Both runners against run_as_written at every point of xs, one at a time and all at once.
+void CompiledRuns::expect_runs_as_written(const char* text, const std::vector<ComplexValue>& xs) {
+    std::vector<Outcome> want;
+    for (ComplexValue x : xs) {
+        want.push_back(run_as_written(program, x));
+        iteration_values[0] = x;
+        ComplexValue value;
+        engine.error = {};
+        const int got = run_program(program, value.re, value.im);
+        expect_same(want.back(), got, value, text, x);
+    }
+    // Many points at once: the values up to the first failure, and that failure's error.
+    std::vector<ComplexValue> values(xs.size());
+    engine.error = {};
+    const int got =
+        run_program_batch(program, 0, xs.data(), static_cast<int>(xs.size()), values.data());
+    std::size_t first_failure = 0;
+    while (first_failure < xs.size() && want[first_failure].ok == 1) {
+        ++first_failure;
+    }
+    ASSERT_EQ(got, first_failure == xs.size() ? 1 : 0) << text;
+    const EngineError batch_error = engine.error;
+    for (std::size_t k = 0; k < first_failure; ++k) {
+        expect_same(want[k], 1, values[k], text, xs[k]);
+    }
+    if (got == 0) {
+        engine.error = batch_error;
+        expect_same(want[first_failure], 0, {}, text, xs[first_failure]);
+    }
+}
+
 TEST_F(CompiledRuns, BothRunnersGiveWhatTheInstructionsGiveInOrder) {
     const std::vector<ComplexValue> xs = points();
     for (int mode = 0; mode < 4; ++mode) {
         for (const char* text : formulas) {
-            engine.complex_mode = mode % 2;
-            ASSERT_NO_FATAL_FAILURE(
-                compile(text, mode < 2 ? TrigMode::radians : TrigMode::degrees));
-            std::vector<Outcome> want;
-            for (ComplexValue x : xs) {
-                want.push_back(run_as_written(program, x));
-                iteration_values[0] = x;
-                ComplexValue value;
-                engine.error = {};
-                const int got = run_program(program, value.re, value.im);
-                expect_same(want.back(), got, value, text, x);
-            }
-            // Many points at once: the values up to the first failure, and that failure's error.
-            std::vector<ComplexValue> values(xs.size());
-            engine.error = {};
-            const int got = run_program_batch(program, 0, xs.data(), static_cast<int>(xs.size()),
-                                              values.data());
-            std::size_t first_failure = 0;
-            while (first_failure < xs.size() && want[first_failure].ok == 1) {
-                ++first_failure;
-            }
-            ASSERT_EQ(got, first_failure == xs.size() ? 1 : 0) << text;
-            const EngineError batch_error = engine.error;
-            for (std::size_t k = 0; k < first_failure; ++k) {
-                expect_same(want[k], 1, values[k], text, xs[k]);
-            }
-            if (got == 0) {
-                engine.error = batch_error;
-                expect_same(want[first_failure], 0, {}, text, xs[first_failure]);
+            for (ComplexValue other : others) {
+                SCOPED_TRACE(::testing::Message()
+                             << "mode " << mode << ", b = " << other.re << "," << other.im);
+                iteration_values[1] = other;
+                engine.complex_mode = mode % 2;
+                ASSERT_NO_FATAL_FAILURE(
+                    compile(text, mode < 2 ? TrigMode::radians : TrigMode::degrees));
+                ASSERT_NO_FATAL_FAILURE(expect_runs_as_written(text, xs));
             }
         }
+    }
+}
+
+// A line of 256 tokens, whose first step to run (2^b, the longest chain of steps coming last)
+// reads the list's last slot.
+TEST_F(CompiledRuns, AFullListRunsAsWritten) {
+    std::string text = "-1";
+    for (int k = 0; k < 124; ++k) {
+        text += "+1";
+    }
+    text += "+2^2^b";
+    ASSERT_EQ(text.size(), static_cast<std::size_t>(token_capacity));  // a token a character
+    for (ComplexValue other : others) {
+        iteration_values[1] = other;
+        ASSERT_NO_FATAL_FAILURE(compile(text.c_str(), TrigMode::radians));
+        ASSERT_NO_FATAL_FAILURE(expect_runs_as_written(text.c_str(), points()));
     }
 }
 
