@@ -4,7 +4,8 @@
 // and each way its operands vary over a chunk (each point its own value, or one value for all
 // points), chosen once for all chunks of a batch. Each computes every point, without an early
 // exit, with the operations of run_steps::real_step, so that the arithmetic runs over several
-// points side by side and gives the bits one run at a time gives.
+// points side by side and gives the bits one run at a time gives. Only the engine includes it,
+// compiled where no product and sum are fused unasked.
 
 #include <array>
 #include <cmath>
@@ -213,11 +214,11 @@ void horner(const double* a, const double* x, const HornerTerm* terms, int count
 
 // a^exponent over the chunk: integer_power side by side, then pow at the points outside its
 // range, as whole_power takes them.
-template <int exponent>
-[[nodiscard]] bool whole_power(const double* a, const double*, const double*, double* out, int n) {
+template <int exponent, bool fused>
+[[nodiscard, gnu::always_inline]] inline bool whole_power(const double* a, double* out, int n) {
     double outside = 0.0;
     for (int i = 0; i < n; ++i) {
-        out[i] = real_branch_detail::integer_power(a[i], exponent);
+        out[i] = real_branch_detail::integer_power<fused>(a[i], exponent);
         outside = real_branch_detail::within_exact_power(a[i], exponent) ? outside : 1.0;
     }
     if (outside != 0.0) {
@@ -230,14 +231,31 @@ template <int exponent>
     return true;
 }
 
-// By the exponent, from 0 to largest_exact_power; those below 3 are not used.
+template <int exponent>
+[[nodiscard]] bool split_whole_power(const double* a, const double*, const double*, double* out,
+                                     int n) {
+    return whole_power<exponent, false>(a, out, n);
+}
+
+template <int exponent>
+[[nodiscard, gnu::target("fma")]] bool fused_whole_power(const double* a, const double*,
+                                                         const double*, double* out, int n) {
+    return whole_power<exponent, true>(a, out, n);
+}
+
+// By the exponent, from 0 to largest_exact_power (those below 3 are not used), with splits or
+// with fused multiply-adds.
 template <std::size_t... exponent>
 [[nodiscard]] constexpr std::array<RealLoop, sizeof...(exponent)> whole_powers_by_exponent(
-    std::index_sequence<exponent...>) {
-    return {whole_power<static_cast<int>(exponent)>...};
+    bool fused, std::index_sequence<exponent...>) {
+    if (fused) {
+        return {fused_whole_power<static_cast<int>(exponent)>...};
+    }
+    return {split_whole_power<static_cast<int>(exponent)>...};
 }
-inline constexpr std::array<RealLoop, largest_exact_power + 1> whole_powers =
-    whole_powers_by_exponent(std::make_index_sequence<largest_exact_power + 1>());
+inline constexpr std::array<RealLoop, largest_exact_power + 1> whole_powers[2] = {
+    whole_powers_by_exponent(false, std::make_index_sequence<largest_exact_power + 1>()),
+    whole_powers_by_exponent(true, std::make_index_sequence<largest_exact_power + 1>())};
 
 // A function's real branch at each point, in the trig mode.
 template <TokenType code, TrigMode mode>

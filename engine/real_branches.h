@@ -35,47 +35,73 @@ struct Split {
     return ((a.hi * b.hi - p) + a.hi * b.lo + a.lo * b.hi) + a.lo * b.lo;
 }
 
+// The rounding error of p = a * b, exactly, for the steps of a power (well inside the double
+// range): from Veltkamp's splits (Dekker), or from one fused multiply-add where the processor
+// has it. Both give the same value, the exact one.
+template <bool fused>
+[[nodiscard, gnu::always_inline]] inline double error_of_product(double a, double b, double p) {
+    if constexpr (fused) {
+        return std::fma(a, b, -p);
+    } else {
+        return product_error(split(a), split(b), p);
+    }
+}
+
 // A value hi + lo that a power carries along, lo within about an ulp of hi.
 struct WidePower {
     double hi;
     double lo;
 };
 
-// v^2 and v * a (x the split of a), the products exact and the terms of lo * lo left out: each
-// to about 2^-104 of itself.
-[[nodiscard]] inline WidePower squared(WidePower v) {
+// v^2 and v * a, the products exact and the terms of lo * lo left out: each to about 2^-104 of
+// itself.
+template <bool fused>
+[[nodiscard, gnu::always_inline]] inline WidePower squared(WidePower v) {
     const double square = v.hi * v.hi;
-    const Split h = split(v.hi);
-    return {square, product_error(h, h, square) + (2.0 * v.hi) * v.lo};
+    return {square, error_of_product<fused>(v.hi, v.hi, square) + (2.0 * v.hi) * v.lo};
 }
 
-[[nodiscard]] inline WidePower times(WidePower v, double a, Split x) {
+template <bool fused>
+[[nodiscard, gnu::always_inline]] inline WidePower times(WidePower v, double a) {
     const double product = v.hi * a;
-    return {product, product_error(split(v.hi), x, product) + v.lo * a};
+    return {product, error_of_product<fused>(v.hi, a, product) + v.lo * a};
 }
 
 // a^n for n >= 2, bit by bit from the top: the exact square of a, then a product with a where
 // the next bit is set, a square for each further bit, rounded once at the end. Each step is exact
 // or off by about 2^-104 of the power, as long as every power on the way lies well inside
 // 2^-900..2^900. With n a constant the loop unrolls into straight code.
+template <bool fused = false>
 [[nodiscard, gnu::always_inline]] inline double integer_power(double a, int n) {
     int top = 1;
     while ((n >> (top + 1)) != 0) {
         ++top;
     }
-    const Split x = split(a);
     const double square = a * a;
-    WidePower power = {square, product_error(x, x, square)};
+    WidePower power = {square, error_of_product<fused>(a, a, square)};
     for (int bit = top - 1; bit >= 0; --bit) {
         if (bit != top - 1) {
-            power = squared(power);
+            power = squared<fused>(power);
         }
         if (((n >> bit) & 1) != 0) {
-            power = times(power, a, x);
+            power = times<fused>(power, a);
         }
     }
     return power.hi + power.lo;
 }
+
+// Whether the processor has fused multiply-adds, which integer_power<true> needs.
+[[nodiscard]] inline bool has_fused_multiply_add() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __builtin_cpu_supports("fma");
+#else
+    return false;
+#endif
+}
+
+// integer_power with the processor's fused multiply-adds (real_branches.cpp, compiled where no
+// product and sum are fused unasked).
+[[nodiscard]] double fused_integer_power(double a, int n);
 
 // The |a| for which integer_power(a, n) is exact to about 2^-104: 2^-(900 / n) < |a| < 2^(900 / n).
 struct ExactPowerRange {
@@ -117,8 +143,11 @@ static_assert(std::size(exact_power_range) == largest_exact_power + 1);
 
 // a^n for a whole n from 3 to largest_exact_power, as real_power gives it.
 [[nodiscard]] inline double whole_power(double a, int n) {
-    return real_branch_detail::within_exact_power(a, n) ? real_branch_detail::integer_power(a, n)
-                                                        : std::pow(a, n);
+    using namespace real_branch_detail;
+    if (!within_exact_power(a, n)) {
+        return std::pow(a, n);
+    }
+    return has_fused_multiply_add() ? fused_integer_power(a, n) : integer_power(a, n);
 }
 
 // a^c for real a and c: pow as it comes (NaN for a negative base with a fractional exponent,

@@ -113,7 +113,8 @@ RealPlan plan;
             }
             if (sb == 0 && shared_exponent >= 3.0 && shared_exponent <= largest_exact_power &&
                 shared_exponent == static_cast<int>(shared_exponent)) {
-                return whole_powers[static_cast<std::size_t>(shared_exponent)];
+                return whole_powers[real_branch_detail::has_fused_multiply_add() ? 1 : 0]
+                                   [static_cast<std::size_t>(shared_exponent)];
             }
             return loops<Power>[two];
         case run_kind(token_atan2):

@@ -27,6 +27,8 @@ TEST(EngineAllocation, EvaluatingLinesAllocatesNothing) {
         "x=1;;2",
         "pow(2,)",
         "integ(@x,0,1)",
+        "integ(((0.3*@x-1.1)*@x+2.2)*@x+@x^4/(@x+1),0,1)",
+        "slope(sin(@x)*exp(-@x),1)+root(cos(@x)-@x,0,10)",
         "   ",
         "1e5*.5D-2 ! note",
         "a=b=1",

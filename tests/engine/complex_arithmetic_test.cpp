@@ -265,6 +265,28 @@ TEST_F(ComplexArithmetic, RealWholePowersKeepPowsSpecialCases) {
     EXPECT_EQ(real_power(2.0, 10.0), 1024.0);
 }
 
+// The powers' steps take the exact error of each product from the splits, or from a fused
+// multiply-add where the processor has one: the same values, so the same powers.
+TEST_F(ComplexArithmetic, WholePowersAreTheSameWithAndWithoutFusedMultiplyAdds) {
+    if (!real_branch_detail::has_fused_multiply_add()) {
+        GTEST_SKIP() << "the processor has no fused multiply-add";
+    }
+    std::mt19937_64 random(20270101);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    for (int n = 3; n <= largest_exact_power; ++n) {
+        std::uniform_int_distribution<int> exponent(-900 / n, 900 / n - 1);
+        for (int k = 0; k < 100000; ++k) {
+            const double a = std::ldexp(mantissa(random), exponent(random)) * (k % 2 ? -1.0 : 1.0);
+            if (!real_branch_detail::within_exact_power(a, n)) {
+                continue;
+            }
+            const double split = real_branch_detail::integer_power(a, n);
+            const double fused = real_branch_detail::fused_integer_power(a, n);
+            ASSERT_TRUE(same_bits(split, fused)) << a << "^" << n;
+        }
+    }
+}
+
 // The square is rounded once, so it is exact to half an ulp; the cube must never be farther from
 // the true value than pow's, over a sample spread across the range of exponents.
 TEST_F(ComplexArithmetic, RealSquaresAndCubesAreAtLeastAsExactAsPow) {

@@ -1,0 +1,9 @@
+#include "engine/real_branches.h"
+
+namespace numora::real_branch_detail {
+
+[[gnu::target("fma")]] double fused_integer_power(double a, int n) {
+    return integer_power<true>(a, n);
+}
+
+}  // namespace numora::real_branch_detail
