@@ -1,0 +1,34 @@
+#include "plot/plot_view.h"
+
+#include <gtest/gtest.h>
+
+namespace numora {
+namespace {
+
+TEST(PlotView, TheTransformGoesBothWays) {
+    const ViewTransform transform({-10, 10, -1, 1}, {50, 20, 400, 200});
+    EXPECT_EQ(transform.x_pixel(-10), 50);
+    EXPECT_EQ(transform.x_pixel(10), 450);
+    EXPECT_EQ(transform.y_pixel(1), 20);
+    EXPECT_EQ(transform.y_pixel(-1), 220);
+    EXPECT_EQ(transform.x_at(250), 0);
+    EXPECT_EQ(transform.y_at(120), 0);
+    EXPECT_EQ(transform.x_scale(), 20);
+    EXPECT_EQ(transform.y_scale(), 100);
+}
+
+TEST(PlotView, ZoomKeepsItsPointAndPanMoves) {
+    const PlotView view{-10, 10, -1, 1};
+    const PlotView in = zoomed(view, 0.5, 2, 0.5);
+    EXPECT_EQ(in, (PlotView{-4, 6, -0.25, 0.75}));
+    EXPECT_EQ(zoomed(in, 2, 2, 0.5), view);
+    EXPECT_EQ(panned(view, 5, -1), (PlotView{-5, 15, -2, 0}));
+    // Beyond what the doubles tell apart, or beyond their range, the view stays.
+    const PlotView narrow{1e6, 1e6 + 1e-3, 0, 1};
+    EXPECT_EQ(zoomed(narrow, 1e-7, 1e6, 0), narrow);
+    EXPECT_EQ(zoomed(view, 1e300, 0, 0), view);
+    EXPECT_EQ(panned(view, 1e308, 0), view);
+}
+
+}  // namespace
+}  // namespace numora
