@@ -28,6 +28,7 @@ enum class ControlKind : std::uint8_t {
     check_box,       //
     progress_bar,    //
     icon,            // the program's icon, as large as its place
+    canvas,          // an area the window fills with a widget of its own
 };
 
 // Style bits of a control.

@@ -249,6 +249,8 @@ QWidget* TemplateDialog::create_control(const ControlTemplate& spec, const Dialo
         }
         case icon:
             return new_program_icon(page_, units.rect(spec.rect));
+        case canvas:
+            break;
     }
     return new QWidget(page_);
 }

@@ -1,11 +1,17 @@
 #include "ui/windows/main_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 
 #include "ui/help/help.h"
 #include "ui/layouts/main_dialog.h"
 #include "ui/layouts/message_dialogs.h"
+#include "ui/layouts/plot_dialog.h"
+#include "ui/layouts/window_texts.h"
 #include "ui/logic/main_window_state.h"
 #include "ui/session/data_saver.h"
 #include "ui/toolkit/program_icon.h"
@@ -13,6 +19,7 @@
 #include "ui/windows/answer_format_dialog.h"
 #include "ui/windows/base_converter_dialog.h"
 #include "ui/windows/debug_dialog.h"
+#include "ui/windows/plot_window.h"
 #include "ui/windows/small_dialogs.h"
 #include "ui/windows/system_chooser_dialog.h"
 
@@ -39,14 +46,55 @@ MainDialog::MainDialog(DataSaver& saver, Preferences& preferences)
     // From anywhere in the window back to the expression, its text selected to type over.
     auto* to_expression = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(to_expression, &QShortcut::activated, this, [this] { focus(expression_box); });
+    if (auto* combo = qobject_cast<QComboBox*>(control(expression_box))) {
+        QLineEdit* edit = combo->lineEdit();
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QWidget::customContextMenuRequested, this,
+                &MainDialog::show_expression_menu);
+    }
     controller_.InitMainContents();
     saver_.attach(this);
 }
 
 MainDialog::~MainDialog() {
+    plot_window_.reset();
     saver_.attach(nullptr);
     set_main_window(nullptr);
     QuitHelp();
+}
+
+void MainDialog::on_command(int id) {
+    if (id == plot_command) {
+        open_plot();
+        return;
+    }
+    controller_.OnCommand(id);
+}
+
+void MainDialog::open_plot() {
+    if (plot_window_ == nullptr) {
+        plot_window_ = std::make_unique<PlotWindow>(this, preferences_);
+    }
+    plot_window_->plot(QString::fromStdString(text(expression_box)));
+}
+
+void MainDialog::show_expression_menu(const QPoint& where) {
+    auto* edit = qobject_cast<QLineEdit*>(sender());
+    if (edit == nullptr) {
+        return;
+    }
+    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    menu->addSeparator();
+    QAction* plot = menu->addAction(QString::fromUtf8(plot_menu_text));
+    // As F4 does, through the commands, so that it waits while a computation runs.
+    connect(plot, &QAction::triggered, this, [this] { send_command(plot_command); });
+    menu->exec(edit->mapToGlobal(where));
+}
+
+void MainDialog::preferences_may_have_changed() {
+    if (plot_window_ != nullptr && plot_window_->isVisible()) {
+        QTimer::singleShot(0, plot_window_.get(), &PlotWindow::follow_preferences);
+    }
 }
 
 WindowId MainDialog::window_id() const {
@@ -103,10 +151,12 @@ void MainDialog::open_help_contents() {
 
 void MainDialog::save_data_files() {
     saver_.save_now();
+    preferences_may_have_changed();
 }
 
 void MainDialog::data_changed() {
     saver_.schedule();
+    preferences_may_have_changed();
 }
 
 void MainDialog::close_window() {
