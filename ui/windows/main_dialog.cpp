@@ -1,6 +1,7 @@
 #include "ui/windows/main_dialog.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QShortcut>
 
 #include "ui/help/help.h"
@@ -10,6 +11,7 @@
 #include "ui/session/data_saver.h"
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/wait_cursor.h"
+#include "ui/toolkit/window_fit.h"
 #include "ui/windows/answer_format_dialog.h"
 #include "ui/windows/base_converter_dialog.h"
 #include "ui/windows/debug_dialog.h"
@@ -35,7 +37,7 @@ MainDialog::MainDialog(DataSaver& saver, Preferences& preferences)
     setWindowIcon(program_icon());
     set_main_window(this);
     set_accelerators(main_accelerators);
-    move(preferences.window_position.left, preferences.window_position.top);
+    place_at(preferences.window_position);
     // From anywhere in the window back to the expression, its text selected to type over.
     auto* to_expression = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(to_expression, &QShortcut::activated, this, [this] { focus(expression_box); });
@@ -47,6 +49,16 @@ MainDialog::~MainDialog() {
     saver_.attach(nullptr);
     set_main_window(nullptr);
     QuitHelp();
+}
+
+void MainDialog::place_at(const WindowPosition& position) {
+    const QPoint corner(position.left, position.top);
+    if (title_bar_visible(*this, corner)) {
+        move(corner);
+    } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        // A screen that has gone, or a position from elsewhere: out of sight is of no use.
+        centre_on_screen(*this, *primary);
+    }
 }
 
 WindowId MainDialog::window_id() const {

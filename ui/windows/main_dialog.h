@@ -9,9 +9,10 @@ namespace numora {
 class DataSaver;
 
 // The main calculator window, in the layout of the small-font option, at the preferences'
-// window position. Its behaviour is the MainDialogController's; this class moves texts and
-// events between it and the widgets, opens the other windows over the same preferences, and
-// hands every change to the data saver. Ctrl+L goes back to the expression box from any control.
+// window position where that is on a screen. Its behaviour is the MainDialogController's; this
+// class moves texts and events between it and the widgets, opens the other windows over the same
+// preferences, and hands every change to the data saver. Ctrl+L goes back to the expression box
+// from any control.
 class MainDialog final : public TemplateDialog, private MainDialogHost {
     Q_OBJECT
 
@@ -24,6 +25,10 @@ class MainDialog final : public TemplateDialog, private MainDialogHost {
     void on_selection_changed(int id) override { controller_.OnSelectionChanged(id); }
 
   private:
+    // At the saved position when its title bar would be on a screen, else centred on the
+    // primary screen.
+    void place_at(const WindowPosition& position);
+
     // MainDialogHost
     [[nodiscard]] WindowId window_id() const override;
     [[nodiscard]] ScreenRect window_rect() const override;
