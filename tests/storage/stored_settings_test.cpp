@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -195,12 +196,25 @@ TEST_F(StoredSettingsTest, ADamagedUserValueDeletesTheUserKeyAndTheInstalledMark
     EXPECT_TRUE(platform_.messages.empty());
 }
 
-TEST_F(StoredSettingsTest, AUserKeyThatCannotBeCreatedIsAnAccessError) {
+TEST_F(StoredSettingsTest, AUserKeyThatCannotBeCreatedIsAnAccessErrorNamingItsFile) {
     install(machine_pref);
+    const std::filesystem::path key_file =
+        locations_.user_root / "Tovr" / "Numora21" / "Settings.key";
     write_bytes(locations_.user_root, "a file where the folder should be");
-    EXPECT_EQ(load().failure, SettingsFailure::user_key_access);
+    LoadedSettings loaded = load();
+    EXPECT_EQ(loaded.failure, SettingsFailure::user_key_access);
+    EXPECT_EQ(loaded.cause.path, key_file);
+    EXPECT_EQ(loaded.cause.error_number, ENOTDIR);
     EXPECT_TRUE(machine_installed());
     EXPECT_TRUE(std::filesystem::is_regular_file(locations_.user_root));
+
+    // A folder in the key's place, at every start until it goes.
+    std::filesystem::remove(locations_.user_root);
+    std::filesystem::create_directories(key_file);
+    loaded = load();
+    EXPECT_EQ(loaded.failure, SettingsFailure::user_key_access);
+    EXPECT_EQ(loaded.cause.path, key_file);
+    EXPECT_EQ(loaded.cause.reason(), "Is a directory");
 }
 
 TEST_F(StoredSettingsTest, ANewUserKeyWithoutAMachineWideValueIsDamage) {
@@ -258,7 +272,10 @@ TEST_F(StoredSettingsTest, AUserValueThatCannotBeStoredIsReported) {
     install(machine_pref);
     const Preferences preferences = load().preferences;
     testing::block_writes_to_key(user_key().file());
-    EXPECT_EQ(SavePreferences(preferences).failure, SettingsFailure::user_preferences_not_stored);
+    const SettingsOutcome saved = SavePreferences(preferences);
+    EXPECT_EQ(saved.failure, SettingsFailure::user_preferences_not_stored);
+    EXPECT_EQ(saved.cause.path, user_key().file().parent_path());
+    EXPECT_EQ(saved.cause.error_number, EISDIR);
     EXPECT_TRUE(platform_.messages.empty());
     EXPECT_EQ(user_pref(), machine_pref);
 }

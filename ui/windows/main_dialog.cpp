@@ -1,6 +1,7 @@
 #include "ui/windows/main_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
 #include <QShortcut>
 
@@ -9,6 +10,7 @@
 #include "ui/layouts/message_dialogs.h"
 #include "ui/logic/main_window_state.h"
 #include "ui/session/data_saver.h"
+#include "ui/toolkit/one_line_validator.h"
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/wait_cursor.h"
 #include "ui/toolkit/window_fit.h"
@@ -38,6 +40,10 @@ MainDialog::MainDialog(DataSaver& saver, Preferences& preferences)
     set_main_window(this);
     set_accelerators(main_accelerators);
     place_at(preferences.window_position);
+    // A pasted text of several lines is evaluated as one, and so it is stored.
+    if (auto* expression = qobject_cast<QComboBox*>(control(expression_box))) {
+        expression->setValidator(new OneLineValidator(expression));
+    }
     // From anywhere in the window back to the expression, its text selected to type over.
     auto* to_expression = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     connect(to_expression, &QShortcut::activated, this, [this] { focus(expression_box); });
