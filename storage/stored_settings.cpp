@@ -43,7 +43,7 @@ SettingsOutcome fail_user_settings(SettingsFailure failure, bool have_user_key,
     if (have_user_key) {
         (void)stored_settings.user_store.delete_key(settings_key_in_root);
     }
-    return {failure, WriteResult::failed(error_number, std::move(file))};
+    return {failure, WriteResult{error_number, std::move(file)}};
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ SettingsOutcome SavePreferences(const Preferences& preferences) {
     std::string pref;
     if (!read_machine_preferences(pref)) {
         return {SettingsFailure::machine_preferences_damaged,
-                WriteResult::failed(0, stored_settings.machine_key.file())};
+                WriteResult{0, stored_settings.machine_key.file()}};
     }
     // A write that fails is told with the folder the user can look at, not the lock file.
     const auto not_stored = [](int error_number) {

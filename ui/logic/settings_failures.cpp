@@ -49,13 +49,18 @@ FailureBoxes boxes_of(SettingsFailure failure) {
 }
 
 // The per-user key's boxes say which file, so that a person can mend it.
-std::string with_file(const char* message, const WriteResult& cause) {
+std::string with_file(const char* message, const SettingsOutcome& outcome) {
+    const WriteResult& cause = outcome.cause;
     if (cause.path.empty()) {
         return message;
     }
-    std::string text = std::string(message) + "\n\n" + cause.path.string();
-    return cause.ok() ? text + ": \"Pref\" is missing or is not a string."
-                      : text + ": " + cause.reason() + ".";
+    const std::string text = std::string(message) + "\n\n" + cause.path.string();
+    if (!cause.ok()) {
+        return text + ": " + cause.reason() + ".";
+    }
+    return outcome.failure == SettingsFailure::user_key_damaged
+               ? text + ": \"Pref\" is missing or is not a string."
+               : text + ".";
 }
 
 }  // namespace
@@ -70,7 +75,7 @@ void ShowSettingsFailure(const SettingsOutcome& outcome) {
         const bool names_user_key = outcome.failure == SettingsFailure::user_key_access ||
                                     outcome.failure == SettingsFailure::user_key_damaged;
         const std::string text =
-            names_user_key ? with_file(boxes.error_box, outcome.cause) : boxes.error_box;
+            names_user_key ? with_file(boxes.error_box, outcome) : boxes.error_box;
         show_error_box(no_window, text.c_str(), error_caption);
     }
     if (boxes.fatal_box != nullptr) {
@@ -79,8 +84,8 @@ void ShowSettingsFailure(const SettingsOutcome& outcome) {
 }
 
 std::string preferences_not_saved_text(const SettingsOutcome& outcome) {
-    return "The preferences cannot be saved in " + outcome.cause.path.string() + ": " +
-           outcome.cause.reason() + ".";
+    const std::string text = "The preferences cannot be saved in " + outcome.cause.path.string();
+    return outcome.cause.ok() ? text + "." : text + ": " + outcome.cause.reason() + ".";
 }
 
 }  // namespace numora

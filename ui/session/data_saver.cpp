@@ -114,25 +114,29 @@ void DataSaver::write_now() {
 void DataSaver::note(const SessionSaveResult& result) {
     files_.failure = files_failure_text(result.files);
     preferences_episode_.failure = preferences_failure_text(result.preferences);
-    if (files_.failure.empty() && preferences_episode_.failure.empty()) {
+    if (files_.failure.empty()) {
         change_untold_ = false;
     }
 }
 
 void DataSaver::tell_failures(bool at_end) {
     std::string message;
+    // What a person typed is lost with the data files; the preferences' episode is told once.
+    const bool typing_lost = at_end && change_untold_;
     for (Episode* episode : {&files_, &preferences_episode_}) {
         if (episode->failure.empty()) {
             episode->told = false;  // the next failure is a new episode
             continue;
         }
-        if (!episode->told || (at_end && change_untold_)) {
+        if (!episode->told || (episode == &files_ && typing_lost)) {
             message += (message.empty() ? "" : "\n\n") + episode->failure;
+            if (episode == &files_) {
+                change_untold_ = false;
+            }
         }
         episode->told = true;
     }
     if (!message.empty()) {
-        change_untold_ = false;
         show_error_box(window_id_of(main_window_), message.c_str(), error_caption);
     }
 }

@@ -20,10 +20,10 @@ struct SessionSaveResult;
 // killed process loses at most the last second's work.
 //
 // Failures are told in an error box, which names the folder and the reason, once for each
-// episode: the first save that fails tells it, those that fail after it in the same way stay
-// quiet, and after a save that succeeds the next failure is told again. Closing the window, or
-// a signal, while the last save failed tells it once more when a change has come since the
-// last box, as that change is lost. A settings key that fails fatally shows its boxes and ends
+// episode, of the data files and of the preferences each: the first save that fails tells it,
+// those that fail after it stay quiet, and after a save that succeeds the next failure is told
+// again. Closing the window, or a signal, while the data files' last save failed tells it once
+// more when a change has come since its last box, as that change is lost. A settings key that fails fatally shows its boxes and ends
 // the program.
 //
 // While a computation lets events run (platform/computation.h) nothing is saved: a save waits
@@ -64,8 +64,8 @@ class DataSaver final : public QObject {
 
     void write_now();
     void note(const SessionSaveResult& result);
-    // Shows the failures not told yet; at the end also those told already when a change came
-    // after the last box.
+    // Shows the failures not told yet; at the end also the data files' told already when a
+    // change came after their last box.
     void tell_failures(bool at_end);
     void on_termination_signal();
     void on_about_to_quit();
@@ -83,7 +83,7 @@ class DataSaver final : public QObject {
     std::function<void()> after_termination_;
     Episode files_;
     Episode preferences_episode_;
-    // A change was noticed that no save has written and no box has told of.
+    // A change was noticed that no save of the data files has written and no box has told of.
     bool change_untold_ = false;
 };
 
