@@ -169,16 +169,17 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(layout_id, 153);
     }
 
-    // The trig mode's keys change the mode and leave the focus where the typing goes on.
+    // The trig mode's keys change the mode and leave the focus where the typing goes on, at
+    // once: what is typed right after the key lands in the expression.
     void trig_keys_give_the_focus_back_to_the_expression() {
         enter(QStringLiteral("sin(90)"));
         QTest::keyClick(expression(), Qt::Key_R, Qt::AltModifier);
-        QTRY_VERIFY(window_->is_checked(radians_button));
+        QVERIFY(window_->is_checked(radians_button));
         QVERIFY(shown(answer_box).startsWith(QStringLiteral("0.893996")));
-        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        QCOMPARE(window_->focusWidget(), expression_combo());
         QTest::keyClick(expression(), Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(window_->is_checked(degrees_button));
-        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        QVERIFY(window_->is_checked(degrees_button));
+        QCOMPARE(window_->focusWidget(), expression_combo());
         QTest::keyClick(window_->focusWidget(), Qt::Key_End);
         QTest::keyClicks(window_->focusWidget(), QStringLiteral("*2"));
         QTest::keyClick(window_->focusWidget(), Qt::Key_Return);
