@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QTimer>
 
@@ -571,9 +572,27 @@ bool TemplateDialog::handles_key(const Control& control, const QKeyEvent& key) {
     return false;
 }
 
+bool TemplateDialog::click_at_once(QObject* watched, const QEvent& event) {
+    // Qt clicks a button for its mnemonic 100 ms later, after drawing it pressed; the keys typed
+    // in between went to the button, so Alt+R followed by typing lost the first characters.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || static_cast<const QShortcutEvent&>(event).isAmbiguous() ||
+        !button->isEnabled()) {
+        return false;
+    }
+    if ((button->focusPolicy() & Qt::TabFocus) != 0) {
+        button->setFocus(Qt::ShortcutFocusReason);
+    }
+    button->click();
+    return true;
+}
+
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == page_ && event->type() == QEvent::Resize) {
         place_controls();
+    }
+    if (event->type() == QEvent::Shortcut && click_at_once(watched, *event)) {
+        return true;
     }
     if (event->type() != QEvent::KeyPress) {
         return QDialog::eventFilter(watched, event);

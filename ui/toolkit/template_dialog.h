@@ -128,6 +128,7 @@ class TemplateDialog : public QDialog, public DialogControls {
     [[nodiscard]] const Control* find(int id) const;
     [[nodiscard]] const Control* find(const QObject* widget) const;
     [[nodiscard]] bool handles_key(const Control& control, const QKeyEvent& key);
+    [[nodiscard]] static bool click_at_once(QObject* watched, const QEvent& event);
 
     const DialogTemplate& layout_;
     QSize layout_size_;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -14,8 +15,10 @@
 #include "ui/layouts/window_texts.h"
 #include "ui/logic/main_window_state.h"
 #include "ui/session/data_saver.h"
+#include "ui/toolkit/one_line_validator.h"
 #include "ui/toolkit/program_icon.h"
 #include "ui/toolkit/wait_cursor.h"
+#include "ui/toolkit/window_fit.h"
 #include "ui/windows/answer_format_dialog.h"
 #include "ui/windows/base_converter_dialog.h"
 #include "ui/windows/debug_dialog.h"
@@ -42,16 +45,18 @@ MainDialog::MainDialog(DataSaver& saver, Preferences& preferences)
     setWindowIcon(program_icon());
     set_main_window(this);
     set_accelerators(main_accelerators);
-    move(preferences.window_position.left, preferences.window_position.top);
-    // From anywhere in the window back to the expression, its text selected to type over.
-    auto* to_expression = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    connect(to_expression, &QShortcut::activated, this, [this] { focus(expression_box); });
-    if (auto* combo = qobject_cast<QComboBox*>(control(expression_box))) {
-        QLineEdit* edit = combo->lineEdit();
+    place_at(preferences.window_position);
+    if (auto* expression = qobject_cast<QComboBox*>(control(expression_box))) {
+        // A pasted text of several lines is evaluated as one, and so it is stored.
+        expression->setValidator(new OneLineValidator(expression));
+        QLineEdit* edit = expression->lineEdit();
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(edit, &QWidget::customContextMenuRequested, this,
                 &MainDialog::show_expression_menu);
     }
+    // From anywhere in the window back to the expression, its text selected to type over.
+    auto* to_expression = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(to_expression, &QShortcut::activated, this, [this] { focus(expression_box); });
     controller_.InitMainContents();
     saver_.attach(this);
 }
@@ -94,6 +99,16 @@ void MainDialog::show_expression_menu(const QPoint& where) {
 void MainDialog::preferences_may_have_changed() {
     if (plot_window_ != nullptr && plot_window_->isVisible()) {
         QTimer::singleShot(0, plot_window_.get(), &PlotWindow::follow_preferences);
+    }
+}
+
+void MainDialog::place_at(const WindowPosition& position) {
+    const QPoint corner(position.left, position.top);
+    if (title_bar_visible(*this, corner)) {
+        move(corner);
+    } else if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        // A screen that has gone, or a position from elsewhere: out of sight is of no use.
+        centre_on_screen(*this, *primary);
     }
 }
 

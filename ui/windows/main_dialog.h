@@ -12,11 +12,12 @@ class DataSaver;
 class PlotWindow;
 
 // The main calculator window, in the layout of the small-font option, at the preferences'
-// window position. Its behaviour is the MainDialogController's; this class moves texts and
-// events between it and the widgets, opens the other windows over the same preferences, and
-// hands every change to the data saver. Ctrl+L goes back to the expression box from any control.
-// F4, or "Plot f(@x)…" in the expression box's context menu, plots the expression in the plot
-// window, made when first asked for, which follows the trig mode and the answer format.
+// window position where that is on a screen. Its behaviour is the MainDialogController's; this
+// class moves texts and events between it and the widgets, opens the other windows over the same
+// preferences, and hands every change to the data saver. Ctrl+L goes back to the expression box
+// from any control. F4, or "Plot f(@x)…" in the expression box's context menu, plots the
+// expression in the plot window, made when first asked for, which follows the trig mode and the
+// answer format.
 class MainDialog final : public TemplateDialog, private MainDialogHost {
     Q_OBJECT
 
@@ -29,6 +30,10 @@ class MainDialog final : public TemplateDialog, private MainDialogHost {
     void on_selection_changed(int id) override { controller_.OnSelectionChanged(id); }
 
   private:
+    // At the saved position when its title bar would be on a screen, else centred on the
+    // primary screen.
+    void place_at(const WindowPosition& position);
+
     // MainDialogHost
     [[nodiscard]] WindowId window_id() const override;
     [[nodiscard]] ScreenRect window_rect() const override;
