@@ -38,4 +38,23 @@ PlotView panned(const PlotView& view, double dx, double dy) {
     return moved;
 }
 
+double shown_place(double value, double width) {
+    if (!std::isfinite(value) || !(width > 0.0) || !std::isfinite(width)) {
+        return value;
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(width * 1e-4)));
+    // Powers of ten up to 10^22 are exact doubles, so one rounding happens, in the division or
+    // the product.
+    if (exponent < -22 || exponent > 22) {
+        return value;
+    }
+    const double power = std::pow(10.0, std::abs(exponent));
+    const double steps = exponent < 0 ? value * power : value / power;
+    if (std::fabs(steps) >= 0x1p52) {
+        return value;
+    }
+    const double whole = std::nearbyint(steps);
+    return exponent < 0 ? whole / power : whole * power;
+}
+
 }  // namespace numora

@@ -57,4 +57,8 @@ class ViewTransform {
 // The view's width is a legal one around its middle.
 [[nodiscard]] bool usable_span(double low, double high);
 
+// A place on an axis as the window shows it: value rounded to the power of ten at or below a
+// ten-thousandth of the view's width, so that 1 - 0.95 shows as 0.05, not 0.0499999999999999.
+[[nodiscard]] double shown_place(double value, double width);
+
 }  // namespace numora

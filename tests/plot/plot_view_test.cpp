@@ -30,5 +30,19 @@ TEST(PlotView, ZoomKeepsItsPointAndPanMoves) {
     EXPECT_EQ(panned(view, 1e308, 0), view);
 }
 
+// The window shows a place on the axis to the view's own resolution, without the noise of the
+// arithmetic that made it.
+TEST(PlotView, PlacesShowToTheViewsResolution) {
+    struct Case {
+        double value, width, shown;
+    };
+    for (const Case& c :
+         {Case{1.0 - 0.95, 20.9, 0.05}, Case{20.95, 20.9, 20.95}, Case{-1.0, 22.0, -1.0},
+          Case{3.14159265358979, 20.0, 3.142}, Case{123456.789, 1e6, 123500.0},
+          Case{0.1 + 0.2, 1.0, 0.3}, Case{2.5e-9, 1e-8, 2.5e-9}}) {
+        EXPECT_EQ(shown_place(c.value, c.width), c.shown) << c.value << " over " << c.width;
+    }
+}
+
 }  // namespace
 }  // namespace numora

@@ -222,8 +222,9 @@ void PlotController::Resample() {
 }
 
 void PlotController::ShowInterval() {
-    controls_.set_text(plot_from_box, Formatted(scene_.view.x_min));
-    controls_.set_text(plot_to_box, Formatted(scene_.view.x_max));
+    const double width = scene_.view.x_max - scene_.view.x_min;
+    controls_.set_text(plot_from_box, Formatted(shown_place(scene_.view.x_min, width)));
+    controls_.set_text(plot_to_box, Formatted(shown_place(scene_.view.x_max, width)));
 }
 
 bool PlotController::ReadLimit(int id, WindowId window, double& value) {
@@ -295,6 +296,7 @@ void PlotController::ShowReadout(double x) {
     if (!scene_.plotted || computation_in_progress()) {
         return;
     }
+    x = shown_place(x, scene_.view.x_max - scene_.view.x_min);
     ComplexValue value;
     PlotError error;
     const std::string shown =
