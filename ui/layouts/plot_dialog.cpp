@@ -23,8 +23,8 @@ constexpr ControlTemplate plot_controls[] = {
     anchored({plot_readout, static_text, "", {6, 201, 328, 8}}, below),
     anchored({plot_status, static_text, "", {6, 211, 328, 8}}, below),
     anchored({plot_copy_button, push_button, "&Copy", {6, 224, 44, 14}}, bottom_left),
-    anchored({plot_png_button, push_button, "Save as P&NG...", {54, 224, 64, 14}}, bottom_left),
-    anchored({plot_svg_button, push_button, "Save as &SVG...", {122, 224, 64, 14}}, bottom_left),
+    anchored({plot_png_button, push_button, "Save as P&NG", {54, 224, 64, 14}}, bottom_left),
+    anchored({plot_svg_button, push_button, "Save as &SVG", {122, 224, 64, 14}}, bottom_left),
     anchored({plot_help_button, push_button, "&Help", {242, 224, 44, 14}}, {100, 100, 100, 100}),
     anchored({plot_close_button, push_button, "&Close", {290, 224, 44, 14}}, {100, 100, 100, 100}),
 };
@@ -35,7 +35,9 @@ constexpr Accelerator plot_accelerator_table[] = {
 
 }  // namespace
 
-const DialogTemplate plot_layout{170, "Plot f(@x)", {FontFace::ui, 8}, 340, 244, plot_controls};
+// On a small screen the plot gives up room first: down to a plot of 328 by 60.
+const DialogTemplate plot_layout{
+    170, "Plot f(@x)", {FontFace::ui, 8}, 340, 244, plot_controls, false, 288, 144};
 
 const std::span<const Accelerator> plot_accelerators{plot_accelerator_table};
 

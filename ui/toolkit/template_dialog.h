@@ -132,6 +132,7 @@ class TemplateDialog : public QDialog, public DialogControls {
 
     const DialogTemplate& layout_;
     QSize layout_size_;
+    QSize smallest_size_;  // the page's least size: the layout's, or its smallest_ sizes
     QScrollArea* scroll_ = nullptr;
     QWidget* page_ = nullptr;  // the controls, as large as the layout or the window
     bool fitted_ = false;
