@@ -80,6 +80,17 @@ constexpr Command commands[] = {
       "      each (\"decimal: ...\"), or with --json one object; a field that cannot hold the\n"
       "      value shows VALUE TOO BIG, VALUE >= 0 or INPUT ERROR (exit status 1).\n"},
      run_base},
+    {{"table",
+      option_trig_mode | option_json,
+      {"EXPR", "A", "B", "N"},
+      4,
+      " [--degrees | --radians] [--json] EXPR A B N",
+      "      Tabulate f(@x), the expression EXPR, at N+1 points from A to B (N from 1 to\n"
+      "      1000000; A and B expressions): a row per line, x and f(x) separated by a tab, a\n"
+      "      complex value's imaginary part in a third column, a failed point's error after\n"
+      "      its x (\"error CODE at POSITION: MESSAGE\"). For integ, slope, root and rootc calls,\n"
+      "      their first argument is tabulated. Ready for gnuplot or a spreadsheet.\n"},
+     run_table},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ int run_convert(const CommandLine& line);
 int run_linear(const CommandLine& line);
 int run_nonlinear(const CommandLine& line);
 int run_base(const CommandLine& line);
+int run_table(const CommandLine& line);
 
 inline constexpr int exit_ok = 0;
 inline constexpr int exit_failure = 1;

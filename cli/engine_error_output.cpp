@@ -9,9 +9,10 @@ namespace numora::cli {
 
 void print_engine_error(bool json) {
     const ErrorReport error = error_report();
-    const int code = static_cast<int>(error.code);
-    const int position = static_cast<int>(error.position);
-    const char* message = error.message;
+    print_error(error.code, error.position, error.message, json);
+}
+
+void print_error(int code, int position, const char* message, bool json) {
     if (json) {
         std::printf("{\"status\":\"error\",\"code\":%d,\"position\":%d,\"message\":%s}\n", code,
                     position, json_string(message).c_str());

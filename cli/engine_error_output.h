@@ -7,4 +7,7 @@ namespace numora::cli {
 // {"status":"error","code":C,"position":P,"message":"..."}.
 void print_engine_error(bool json);
 
+// The same for an error kept from an earlier moment.
+void print_error(int code, int position, const char* message, bool json);
+
 }  // namespace numora::cli

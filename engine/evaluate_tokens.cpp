@@ -35,24 +35,9 @@ std::int32_t find_closing(const TokenList& list, std::int32_t function, std::int
 // One call of integ, slope, root or rootc: checked, handed over, then its tokens after the
 // name (which now holds the value) are unlinked.
 bool evaluate_call(TokenList& list, std::int32_t function, TrigMode mode) {
-    const std::int32_t open = list.next[function];
-    if (open < 0 || list.type[open] != token_open) {
-        raise_error(error_iteration_missing_open, list.position[function]);
-        return false;
-    }
-    const std::int32_t close = find_closing(list, function, open);
+    const std::int32_t close = find_iteration_call_end(list, function);
     if (close < 0) {
         return false;
-    }
-    if (close - function < 3) {
-        raise_error(error_empty_iteration_function, list.position[function]);
-        return false;
-    }
-    for (std::int32_t s = list.next[open]; s != close; s = list.next[s]) {
-        if (is_iteration_function(list.type[s])) {
-            raise_error(error_nested_iteration_function, list.position[s]);
-            return false;
-        }
     }
     if (!evaluate_iteration_function(function, close, mode)) {
         return false;
@@ -97,6 +82,29 @@ bool reject_stray_variables(const TokenList& list) {
 }
 
 }  // namespace
+
+std::int32_t find_iteration_call_end(const TokenList& list, std::int32_t function) {
+    const std::int32_t open = list.next[function];
+    if (open < 0 || list.type[open] != token_open) {
+        raise_error(error_iteration_missing_open, list.position[function]);
+        return -1;
+    }
+    const std::int32_t close = find_closing(list, function, open);
+    if (close < 0) {
+        return -1;
+    }
+    if (close - function < 3) {
+        raise_error(error_empty_iteration_function, list.position[function]);
+        return -1;
+    }
+    for (std::int32_t s = list.next[open]; s != close; s = list.next[s]) {
+        if (is_iteration_function(list.type[s])) {
+            raise_error(error_nested_iteration_function, list.position[s]);
+            return -1;
+        }
+    }
+    return close;
+}
 
 bool evaluate_tokens(TrigMode mode, double& re, double& im) {
     TokenList& list = main_tokens;

@@ -13,14 +13,12 @@
 namespace numora {
 namespace {
 
-constexpr int max_arguments = 5;
-
 // For one call: k, the slots of the commas at depth 0 followed by the closing parenthesis,
 // and the values of arguments 2..k (index 1..k-1).
 struct ArgumentTable {
     int count = 0;
-    std::int32_t delimiters[max_arguments] = {};
-    ComplexValue values[max_arguments];
+    std::int32_t delimiters[max_iteration_arguments] = {};
+    ComplexValue values[max_iteration_arguments];
 };
 
 // The iteration functions' own token list and program: each argument in turn, the first one
@@ -50,7 +48,7 @@ CompiledProgram iteration_program;
         } else if (type == token_close) {
             --depth;
         } else if (type == token_comma && depth == 0) {
-            if (commas == max_arguments - 1) {
+            if (commas == max_iteration_arguments - 1) {
                 return fail_at(error_iteration_too_many_arguments, call_position);
             }
             table.delimiters[commas++] = s;
@@ -100,56 +98,61 @@ CompiledProgram iteration_program;
     return true;
 }
 
-// The checks of each function and its numeric routine.
-[[nodiscard]] bool compute(TokenType kind, const ArgumentTable& table, bool has_variable,
-                           std::int32_t call_position, const Integrand& f, TrigMode mode,
-                           ComplexValue& result) {
-    const ComplexValue* argument = table.values;
-    switch (kind) {
+// The numeric routine of the call's function.
+[[nodiscard]] bool compute(const IterationCall& call, TrigMode mode, ComplexValue& result) {
+    const Integrand f = program_integrand(*call.integrand, call.integrand_position);
+    const ComplexValue* argument = call.arguments;
+    switch (call.kind) {
         case token_integ:
-            if (table.count != 3) {
-                return fail_at(error_integ_argument_count, call_position);
-            }
-            if (argument[1].im != 0.0 || argument[2].im != 0.0) {
-                return fail_at(error_integ_complex_limits, call_position);
-            }
             return integrate(f, argument[1].re, argument[2].re, mode, result);
         case token_slope:
-            if (table.count != 2) {
-                return fail_at(error_slope_argument_count, call_position);
-            }
-            if (argument[1].im != 0.0) {
-                return fail_at(error_slope_complex_point, call_position);
-            }
-            if (!has_variable) {
-                return fail_at(error_iteration_variable_required, call_position);
-            }
             return differentiate(f, argument[1].re, mode, result);
         case token_root:
-            if (table.count != 3) {
-                return fail_at(error_root_argument_count, call_position);
-            }
-            if (argument[1].im != 0.0 || argument[2].im != 0.0) {
-                return fail_at(error_root_complex_value, call_position);
-            }
-            if (!has_variable) {
-                return fail_at(error_iteration_variable_required, call_position);
-            }
             return find_first_root(f, argument[1].re, argument[2].re, result);
-        case token_rootc:
-            if (table.count != 2) {
-                return fail_at(error_rootc_argument_count, call_position);
-            }
-            if (!has_variable) {
-                return fail_at(error_iteration_variable_required, call_position);
-            }
-            return find_complex_root(f, argument[1], result);
         default:
-            return fail_at(error_unknown_iteration_function, call_position);
+            return find_complex_root(f, argument[1], result);
     }
 }
 
 }  // namespace
+
+bool check_iteration_arguments(TokenType kind, int count, const ComplexValue* values,
+                               bool has_variable, std::int32_t call_position) {
+    switch (kind) {
+        case token_integ:
+            if (count != 3) {
+                return fail_at(error_integ_argument_count, call_position);
+            }
+            if (values[1].im != 0.0 || values[2].im != 0.0) {
+                return fail_at(error_integ_complex_limits, call_position);
+            }
+            return true;
+        case token_slope:
+            if (count != 2) {
+                return fail_at(error_slope_argument_count, call_position);
+            }
+            if (values[1].im != 0.0) {
+                return fail_at(error_slope_complex_point, call_position);
+            }
+            break;
+        case token_root:
+            if (count != 3) {
+                return fail_at(error_root_argument_count, call_position);
+            }
+            if (values[1].im != 0.0 || values[2].im != 0.0) {
+                return fail_at(error_root_complex_value, call_position);
+            }
+            break;
+        case token_rootc:
+            if (count != 2) {
+                return fail_at(error_rootc_argument_count, call_position);
+            }
+            break;
+        default:
+            return fail_at(error_unknown_iteration_function, call_position);
+    }
+    return has_variable || fail_at(error_iteration_variable_required, call_position);
+}
 
 bool copy_token_range(std::int32_t first, std::int32_t last, TokenList& list) {
     clear_token_list(list);
@@ -195,7 +198,8 @@ bool contains_iteration_variable(std::int32_t first, std::int32_t last, bool& co
     }
 }
 
-bool evaluate_iteration_function(std::int32_t name, std::int32_t close, TrigMode mode) {
+bool read_iteration_call(std::int32_t name, std::int32_t close, TrigMode mode,
+                         IterationCall& call) {
     const std::int32_t call_position = main_tokens.position[name];
     ArgumentTable table;
     if (!split_arguments(name, close, table) || !evaluate_later_arguments(name, table, mode)) {
@@ -215,11 +219,23 @@ bool evaluate_iteration_function(std::int32_t name, std::int32_t close, TrigMode
     if (!compile_range(first, last, call_position, mode)) {
         return false;
     }
-    const std::int32_t integrand_position =
+    call.kind = main_tokens.type[name];
+    call.count = table.count;
+    for (int j = 0; j < max_iteration_arguments; ++j) {
+        call.arguments[j] = table.values[j];
+    }
+    call.call_position = call_position;
+    call.integrand_position =
         iteration_program.count > 0 ? iteration_program.position[0] : call_position;
-    const Integrand f = program_integrand(iteration_program, integrand_position);
+    call.integrand = &iteration_program;
+    return check_iteration_arguments(call.kind, call.count, call.arguments, has_variable,
+                                     call_position);
+}
+
+bool evaluate_iteration_function(std::int32_t name, std::int32_t close, TrigMode mode) {
+    IterationCall call;
     ComplexValue result;
-    if (!compute(main_tokens.type[name], table, has_variable, call_position, f, mode, result)) {
+    if (!read_iteration_call(name, close, mode, call) || !compute(call, mode, result)) {
         return false;
     }
     main_tokens.type[name] = token_value;

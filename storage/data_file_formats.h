@@ -12,9 +12,10 @@ namespace numora {
 // The formats of the history, variable and unit-preference files (the linear- and
 // nonlinear-system files are in system_files.h). Readers take a byte source, writers a stream
 // opened in binary mode. Every byte passes the CR LF translation of line_end_translation.h,
-// the binary files' too. What a file does not supply, or supplies in a form that does not fit,
-// takes its default; a read that fails, or a file with more bytes than the reader could need
-// from a valid one, gives the defaults of a missing file and returns read_error or too_long.
+// the binary files' too; a text line ends with CR LF, LF or a lone CR. What a file does not supply,
+// or supplies in a form that does not fit, takes its default; a read that fails, or a file with
+// more bytes than the reader could need from a valid one, gives the defaults of a missing file and
+// returns read_error or too_long.
 
 // "Numora.uvn": line k is the name of variable slot k, an empty line for a free slot. Sets all
 // 20 names: a missing line, a name longer than 10 characters or one that is not a valid

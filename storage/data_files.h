@@ -63,7 +63,7 @@ DataFilesSaveResult write_data_files();
 // What SaveDataFiles did, for the caller to tell the user: the six files, then the preferences.
 struct SessionSaveResult {
     DataFilesSaveResult files;
-    SettingsFailure preferences = SettingsFailure::none;
+    SettingsOutcome preferences;
 };
 
 // What the main window does when it closes: write_data_files, then SavePreferences.

@@ -10,7 +10,7 @@ namespace numora {
 FileLock::FileLock(const std::filesystem::path& lock_file)
     : file_(::open(lock_file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666)) {
     if (!file_.is_open()) {
-        error_number_ = errno;
+        result_ = WriteResult::failed(errno, lock_file);
         return;
     }
     int locked;
@@ -18,7 +18,7 @@ FileLock::FileLock(const std::filesystem::path& lock_file)
         locked = ::flock(file_.get(), LOCK_EX);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        error_number_ = errno;
+        result_ = WriteResult::failed(errno, lock_file);
         (void)file_.close();
     }
 }

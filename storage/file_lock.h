@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "storage/file_descriptor.h"
+#include "storage/write_result.h"
 
 namespace numora {
 
@@ -14,12 +15,12 @@ class FileLock {
     // Waits for the exclusive lock.
     explicit FileLock(const std::filesystem::path& lock_file);
 
-    // 0 once locked, otherwise the errno of the open or the flock that failed.
-    [[nodiscard]] int error_number() const { return error_number_; }
+    // ok once locked, otherwise the errno of the open or the flock that failed, on the lock file.
+    [[nodiscard]] const WriteResult& result() const { return result_; }
 
   private:
     FileDescriptor file_;
-    int error_number_ = 0;
+    WriteResult result_;
 };
 
 }  // namespace numora

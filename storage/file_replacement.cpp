@@ -1,6 +1,7 @@
 #include "storage/file_replacement.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr auto stale_after = std::chrono::minutes(1);
 constexpr int name_attempts = 100;
+// As many links in a row as the system itself follows before it gives up with ELOOP.
+constexpr int link_hops = 40;
 
 // A different suffix at every call of every thread and process; O_EXCL settles any clash.
 std::string unique_suffix() {
@@ -47,43 +50,103 @@ WriteResult create_temporary(const std::filesystem::path& target, FileDescriptor
             return {};
         }
         if (errno != EEXIST && errno != EINTR) {
-            return {errno, target};
+            return WriteResult::failed(errno, target);
         }
     }
-    return {EEXIST, target};
+    return WriteResult::failed(EEXIST, target);
 }
 
-int write_all(int descriptor, std::string_view bytes) {
+// The file a replacement of target writes: target, or the file its chain of symbolic links
+// ends on. A missing file is no link; the replacement creates it.
+WriteResult resolve_links(const std::filesystem::path& target, std::filesystem::path& file) {
+    file = target;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return {};
+        }
+        if (hops == link_hops) {
+            return WriteResult::failed(ELOOP, target);
+        }
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(file, error);
+        if (error) {
+            return WriteResult::failed(error.value(), file);
+        }
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+}
+
+// The new file keeps the permissions the user gave the old one.
+void keep_mode_of(const std::filesystem::path& file, int descriptor) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0) {
+        (void)::fchmod(descriptor, info.st_mode & 07777);
+    }
+}
+
+WriteResult write_all(int descriptor, std::string_view bytes, const std::filesystem::path& file) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return errno;
+            return WriteResult::failed(errno, file);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return 0;
+    return {};
 }
 
-int sync_descriptor(int descriptor) {
-    return ::fsync(descriptor) == 0 ? 0 : errno;
+WriteResult sync_descriptor(int descriptor, const std::filesystem::path& file) {
+    return ::fsync(descriptor) == 0 ? WriteResult{} : WriteResult::failed(errno, file);
 }
 
 // A file system that cannot flush a folder (EINVAL) keeps its renames without being asked.
-int sync_folder(const std::filesystem::path& folder) {
+WriteResult sync_folder(const std::filesystem::path& folder) {
     const FileDescriptor directory(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!directory.is_open()) {
-        return errno;
+        return WriteResult::failed(errno, folder);
     }
-    const int error = sync_descriptor(directory.get());
-    return error == EINVAL ? 0 : error;
+    const WriteResult synced = sync_descriptor(directory.get(), folder);
+    return synced.error_number == EINVAL ? WriteResult{} : synced;
 }
 
-int rename_file(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+WriteResult rename_file(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? WriteResult{}
+                                                      : WriteResult::failed(errno, to);
+}
+
+WriteResult close_file(FileDescriptor& file, const std::filesystem::path& path) {
+    const int error = file.close();
+    return error == 0 ? WriteResult{} : WriteResult::failed(error, path);
+}
+
+// Writes the contents to a temporary file beside file, on the disk, and renames it over file;
+// a failure removes the temporary file.
+WriteResult write_and_rename(const std::filesystem::path& file, std::string_view contents) {
+    FileDescriptor descriptor;
+    std::filesystem::path temporary;
+    if (WriteResult created = create_temporary(file, descriptor, temporary); !created.ok()) {
+        return created;
+    }
+    keep_mode_of(file, descriptor.get());
+    WriteResult result = write_all(descriptor.get(), contents, file);
+    if (result.ok()) {
+        result = sync_descriptor(descriptor.get(), file);
+    }
+    if (WriteResult closed = close_file(descriptor, file); result.ok()) {
+        result = std::move(closed);
+    }
+    if (result.ok()) {
+        result = rename_file(temporary, file);
+    }
+    if (!result.ok()) {
+        ::unlink(temporary.c_str());
+    }
+    return result;
 }
 
 // Only plain files of the form <prefix><suffix> go; a fresh one may be another save at work.
@@ -111,42 +174,23 @@ void remove_stale_temporaries(const std::filesystem::path& target) {
 
 }  // namespace
 
-std::string WriteResult::reason() const {
-    return ok() ? std::string() : std::generic_category().message(error_number);
-}
-
 std::string temporary_prefix(const std::filesystem::path& target) {
     return target.filename().string() + ".tmp-";
 }
 
 WriteResult replace_file(const std::filesystem::path& target, std::string_view contents) {
     if (target.empty() || !target.has_filename()) {
-        return {ENOENT, target};
+        return WriteResult::failed(ENOENT, target);
     }
-    remove_stale_temporaries(target);
-    FileDescriptor file;
-    std::filesystem::path temporary;
-    if (const WriteResult created = create_temporary(target, file, temporary); !created.ok()) {
-        return created;
+    std::filesystem::path file;
+    if (WriteResult resolved = resolve_links(target, file); !resolved.ok()) {
+        return resolved;
     }
-    int error = write_all(file.get(), contents);
-    if (error == 0) {
-        error = sync_descriptor(file.get());
+    remove_stale_temporaries(file);
+    if (WriteResult written = write_and_rename(file, contents); !written.ok()) {
+        return written;
     }
-    if (const int closed = file.close(); error == 0) {
-        error = closed;
-    }
-    if (error == 0) {
-        error = rename_file(temporary, target);
-    }
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return {error, target};
-    }
-    if (const int synced = sync_folder(target.parent_path()); synced != 0) {
-        return {synced, target.parent_path()};
-    }
-    return {};
+    return sync_folder(file.parent_path());
 }
 
 }  // namespace numora

@@ -4,18 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "storage/write_result.h"
+
 namespace numora {
-
-// How a write ended: error_number 0, or the errno of the step that failed and the file or
-// folder it concerned.
-struct WriteResult {
-    int error_number = 0;
-    std::filesystem::path path;
-
-    [[nodiscard]] bool ok() const { return error_number == 0; }
-    // The system's text for the errno; empty for ok.
-    [[nodiscard]] std::string reason() const;
-};
 
 // Replaces target with contents so that a reader, in this process or another, finds either the
 // old file or the new one, whole, and never none: the contents go to a temporary file of this
@@ -24,6 +15,10 @@ struct WriteResult {
 // the rename survives a crash. Two processes replacing the same file at once each complete
 // their own replacement, the later rename winning. A replacement that fails removes its own
 // temporary file and leaves target as it was.
+//
+// A target that is a symbolic link stays one: the file it names (through any chain of links,
+// a relative one read from the link's folder) is the one replaced, in its own folder, and a
+// failure names that file. The new file keeps the mode of the file it replaces.
 //
 // Temporary files of target older than a minute are what a killed save left behind; each
 // replacement removes them first.

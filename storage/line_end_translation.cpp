@@ -104,8 +104,7 @@ bool TranslatedReader::read_int32(std::int32_t& value) {
     return true;
 }
 
-LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity,
-                   LoneCarriageReturn lone_cr) {
+LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity) {
     LineRead line;
     out[0] = '\0';
     int byte = reader.next();
@@ -113,8 +112,7 @@ LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity,
         return line;
     }
     line.found = true;
-    const int also_ending = lone_cr == LoneCarriageReturn::ends_line ? carriage_return : line_feed;
-    for (; byte >= 0 && byte != line_feed && byte != also_ending; byte = reader.next()) {
+    for (; byte >= 0 && byte != line_feed && byte != carriage_return; byte = reader.next()) {
         if (line.length + 1 < capacity) {
             out[line.length++] = static_cast<char>(byte);
         } else {
@@ -154,7 +152,8 @@ void TranslatingWriter::write_int32(std::int32_t value) {
 
 void TranslatingWriter::write_line(const char* text, std::size_t max_length) {
     for (std::size_t i = 0; i < max_length && text[i] != '\0'; ++i) {
-        put(static_cast<unsigned char>(text[i]));
+        const auto byte = static_cast<unsigned char>(text[i]);
+        put(byte == line_feed || byte == carriage_return ? ' ' : byte);
     }
     put(line_feed);
 }

@@ -9,7 +9,8 @@
 namespace numora {
 
 // The data files pass through one translation, binary ones too: a 0x0A byte is stored as
-// 0x0D 0x0A, and the pair reads back as 0x0A. No other byte is special (0x1A ends nothing).
+// 0x0D 0x0A, and the pair reads back as 0x0A. No other byte is special (0x1A ends nothing),
+// except that a text line also ends at a lone 0x0D (read_line).
 // Streams given to the writer must be opened in binary mode.
 
 class TranslatedReader {
@@ -54,15 +55,11 @@ struct LineRead {
     std::size_t length = 0;
 };
 
-// Whether a CR that is not followed by LF is text, as in the data files, or ends the line, as
-// in the system files that people also write by hand.
-enum class LoneCarriageReturn { is_text, ends_line };
-
-// Reads up to the next line end or the end of the file. Keeps at most capacity - 1 bytes in
-// out, terminated, and skips the rest of an overlong line without keeping it, so the following
-// lines keep their places. The line end is removed. With no bytes left, out is set to empty.
-LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity,
-                   LoneCarriageReturn lone_cr = LoneCarriageReturn::is_text);
+// Reads up to the next line end (CR LF, LF or a lone CR, as files written on any system and by
+// hand end their lines) or the end of the file. Keeps at most capacity - 1 bytes in out,
+// terminated, and skips the rest of an overlong line without keeping it, so the following lines
+// keep their places. The line end is removed. With no bytes left, out is set to empty.
+LineRead read_line(TranslatedReader& reader, char* out, std::size_t capacity);
 
 class TranslatingWriter {
   public:
@@ -71,7 +68,8 @@ class TranslatingWriter {
     void write_bytes(const unsigned char* data, std::size_t count);
     void write_double(double value);
     void write_int32(std::int32_t value);
-    // The text, at most max_length bytes of it up to its terminator, then a line end.
+    // The text, at most max_length bytes of it up to its terminator, then a line end. A CR or LF
+    // in the text is written as a blank, so that the line stays one line when read back.
     void write_line(const char* text, std::size_t max_length);
 
     // True while every byte so far reached the stream.

@@ -16,7 +16,9 @@ constexpr std::size_t key_file_size_limit = 1 << 20;
 
 using Entries = std::vector<SettingsEntry>;
 
-SettingsResult load_entries(const std::filesystem::path& file, Entries& entries) {
+// A failed read tells why in cause.
+SettingsResult load_entries(const std::filesystem::path& file, Entries& entries,
+                            WriteResult& cause) {
     InputFile in;
     const ReadResult opened = in.open(file);
     const bool missing = opened.status == ReadStatus::cannot_open &&
@@ -25,16 +27,22 @@ SettingsResult load_entries(const std::filesystem::path& file, Entries& entries)
         return SettingsResult::not_found;
     }
     std::string text;
-    if (!opened.ok() || !read_all(in, key_file_size_limit, text).ok()) {
+    ReadResult read = opened;
+    if (read.ok()) {
+        read = read_all(in, key_file_size_limit, text);
+    }
+    if (!read.ok()) {
+        cause = WriteResult::failed(read.error_number != 0 ? read.error_number : EFBIG, file);
         return SettingsResult::failed;
     }
     entries = parse_settings_text(text);
     return SettingsResult::ok;
 }
 
-SettingsResult store_entries(const std::filesystem::path& file, const Entries& entries) {
-    return replace_file(file, format_settings_text(entries)).ok() ? SettingsResult::ok
-                                                                  : SettingsResult::failed;
+SettingsResult store_entries(const std::filesystem::path& file, const Entries& entries,
+                             WriteResult& cause) {
+    cause = replace_file(file, format_settings_text(entries));
+    return cause.ok() ? SettingsResult::ok : SettingsResult::failed;
 }
 
 // Held by every read-modify-write of a key, so that two writers do not lose each other's
@@ -61,7 +69,9 @@ SettingsResult read_entry(const std::filesystem::path& file, std::string_view na
         return SettingsResult::bad_name;
     }
     Entries entries;
-    if (const SettingsResult loaded = load_entries(file, entries); loaded != SettingsResult::ok) {
+    WriteResult ignored;
+    if (const SettingsResult loaded = load_entries(file, entries, ignored);
+        loaded != SettingsResult::ok) {
         return loaded;
     }
     const SettingsEntry* entry = find_entry(entries, name);
@@ -76,29 +86,33 @@ SettingsResult read_entry(const std::filesystem::path& file, std::string_view na
 }
 
 // Reads the key's values, lets change alter them, and stores them, all under the key's lock.
-// change returns ok to have them stored.
+// change returns ok to have them stored. A read or write that fails tells why in cause.
 template <class Change>
-SettingsResult update_entries(const std::filesystem::path& file, Change change) {
+SettingsResult update_entries(const std::filesystem::path& file, WriteResult& cause,
+                              Change change) {
     if (file.empty()) {
         return SettingsResult::not_found;
     }
     const FileLock lock = lock_key(file);
-    if (lock.error_number() != 0) {
+    if (!lock.result().ok()) {
+        cause = lock.result();
         return SettingsResult::failed;
     }
     Entries entries;
-    if (const SettingsResult loaded = load_entries(file, entries); loaded != SettingsResult::ok) {
+    if (const SettingsResult loaded = load_entries(file, entries, cause);
+        loaded != SettingsResult::ok) {
         return loaded;
     }
     if (const SettingsResult changed = change(entries); changed != SettingsResult::ok) {
         return changed;
     }
-    return store_entries(file, entries);
+    return store_entries(file, entries, cause);
 }
 
 // Replaces every entry of that name by the given one, in the place of the first.
-SettingsResult put_entry(const std::filesystem::path& file, SettingsEntry entry) {
-    return update_entries(file, [&entry](Entries& entries) {
+SettingsResult put_entry(const std::filesystem::path& file, SettingsEntry entry,
+                         WriteResult& cause) {
+    return update_entries(file, cause, [&entry](Entries& entries) {
         Entries updated;
         bool placed = false;
         for (SettingsEntry& old : entries) {
@@ -151,7 +165,7 @@ SettingsResult SettingsKey::write_string(std::string_view name, std::string_view
     entry.name = std::string(name);
     entry.kind = SettingsEntry::Kind::string;
     entry.text = std::string(value);
-    return put_entry(file_, std::move(entry));
+    return put_entry(file_, std::move(entry), failure_);
 }
 
 SettingsResult SettingsKey::write_number(std::string_view name, std::uint32_t value) {
@@ -162,14 +176,14 @@ SettingsResult SettingsKey::write_number(std::string_view name, std::uint32_t va
     entry.name = std::string(name);
     entry.kind = SettingsEntry::Kind::number;
     entry.number = value;
-    return put_entry(file_, std::move(entry));
+    return put_entry(file_, std::move(entry), failure_);
 }
 
 SettingsResult SettingsKey::delete_value(std::string_view name) {
     if (!is_valid_value_name(name)) {
         return SettingsResult::bad_name;
     }
-    return update_entries(file_, [name](Entries& entries) {
+    return update_entries(file_, failure_, [name](Entries& entries) {
         const std::size_t removed = std::erase_if(
             entries, [name](const SettingsEntry& e) { return same_value_name(e.name, name); });
         return removed == 0 ? SettingsResult::not_found : SettingsResult::ok;
@@ -206,6 +220,11 @@ bool SettingsStore::key_file(std::string_view key_path, std::filesystem::path& f
     return true;
 }
 
+std::filesystem::path SettingsStore::file_of(std::string_view key_path) const {
+    std::filesystem::path file;
+    return key_file(key_path, file) ? file : std::filesystem::path();
+}
+
 SettingsResult SettingsStore::open_key(std::string_view key_path, SettingsKey& key) const {
     std::filesystem::path file;
     if (!key_file(key_path, file)) {
@@ -226,20 +245,26 @@ SettingsResult SettingsStore::create_key(std::string_view key_path, SettingsKey&
     if (!key_file(key_path, file)) {
         return root_.empty() ? SettingsResult::failed : SettingsResult::bad_name;
     }
+    const auto fail = [&key](WriteResult cause) {
+        key = SettingsKey();
+        key.failure_ = std::move(cause);
+        return SettingsResult::failed;
+    };
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         std::filesystem::create_directories(file.parent_path(), error);
         if (error) {
-            return SettingsResult::failed;
+            return fail(WriteResult::failed(error.value(), file.parent_path()));
         }
         // Looked at again under the lock: another process may have created it meanwhile.
         const FileLock lock = lock_key(file);
-        if (lock.error_number() != 0) {
-            return SettingsResult::failed;
+        if (!lock.result().ok()) {
+            return fail(lock.result());
         }
         if (!std::filesystem::is_regular_file(file, error)) {
-            if (store_entries(file, {}) != SettingsResult::ok) {
-                return SettingsResult::failed;
+            WriteResult cause;
+            if (store_entries(file, {}, cause) != SettingsResult::ok) {
+                return fail(std::move(cause));
             }
             created = true;
         }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "storage/write_result.h"
+
 namespace numora {
 
 // A store of keys holding named values, each a string or a 32-bit number, under one root
@@ -65,11 +67,15 @@ class SettingsKey {
     [[nodiscard]] SettingsResult flush() const;
 
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+    // Why the last write or delete of this key, or the create_key that gave it, failed: the
+    // file or folder and the errno (ok until one fails, and for refusals such as bad_name).
+    [[nodiscard]] const WriteResult& failure() const { return failure_; }
 
   private:
     friend class SettingsStore;
     explicit SettingsKey(std::filesystem::path file) : file_(std::move(file)) {}
     std::filesystem::path file_;
+    WriteResult failure_;
 };
 
 class SettingsStore {
@@ -79,13 +85,15 @@ class SettingsStore {
     // not_found when the key does not exist (or the store has no root).
     [[nodiscard]] SettingsResult open_key(std::string_view key_path, SettingsKey& key) const;
     // Opens the key, creating it and the folders above it when it does not exist; created
-    // tells which happened.
+    // tells which happened. When that fails, key is closed and its failure() tells why.
     [[nodiscard]] SettingsResult create_key(std::string_view key_path, SettingsKey& key,
                                             bool& created) const;
     // Removes the key's values; keys below it are not touched.
     [[nodiscard]] SettingsResult delete_key(std::string_view key_path) const;
 
     [[nodiscard]] const std::filesystem::path& root() const { return root_; }
+    // The file that holds the key, for messages; empty for a name the store refuses.
+    [[nodiscard]] std::filesystem::path file_of(std::string_view key_path) const;
 
   private:
     [[nodiscard]] bool key_file(std::string_view key_path, std::filesystem::path& file) const;

@@ -28,15 +28,22 @@ bool read_machine_preferences(std::string& pref) {
     return stored_settings.machine_key.read_string("Pref", pref) == SettingsResult::ok;
 }
 
+// The file of the per-user key, named by its messages.
+std::filesystem::path user_key_file() {
+    return stored_settings.user_store.file_of(settings_key_in_root);
+}
+
 // A per-user key that could not be set up is deleted, so the next start creates it afresh.
-SettingsFailure fail_user_settings(SettingsFailure failure, bool have_user_key) {
+SettingsOutcome fail_user_settings(SettingsFailure failure, bool have_user_key,
+                                   int error_number = 0,
+                                   std::filesystem::path file = user_key_file()) {
     if (failure == SettingsFailure::user_key_damaged) {
         (void)stored_settings.machine_key.delete_value("Installed");
     }
     if (have_user_key) {
         (void)stored_settings.user_store.delete_key(settings_key_in_root);
     }
-    return failure;
+    return {failure, WriteResult{error_number, std::move(file)}};
 }
 
 }  // namespace
@@ -97,7 +104,7 @@ LoadedSettings LoadSettings(const SettingsLocations& locations, const ScreenRect
         return loaded;
     }
     loaded.preferences = ParsePreferences(pref, desktop);
-    loaded.failure = OpenUserSettings(desktop, loaded.preferences);
+    static_cast<SettingsOutcome&>(loaded) = OpenUserSettings(desktop, loaded.preferences);
     return loaded;
 }
 
@@ -105,20 +112,23 @@ LoadedSettings LoadSettings(const ScreenRect& desktop) {
     return LoadSettings(default_settings_locations(), desktop);
 }
 
-SettingsFailure OpenUserSettings(const ScreenRect& desktop, Preferences& preferences) {
+SettingsOutcome OpenUserSettings(const ScreenRect& desktop, Preferences& preferences) {
     SettingsKey user_key;
     bool created = false;
     if (stored_settings.user_store.create_key(settings_key_in_root, user_key, created) !=
         SettingsResult::ok) {
-        return fail_user_settings(SettingsFailure::user_key_access, false);
+        return fail_user_settings(SettingsFailure::user_key_access, false,
+                                  user_key.failure().error_number);
     }
     std::string pref;
     if (created) {
         if (!read_machine_preferences(pref)) {
-            return fail_user_settings(SettingsFailure::user_key_damaged, true);
+            return fail_user_settings(SettingsFailure::user_key_damaged, true, 0,
+                                      stored_settings.machine_key.file());
         }
         if (user_key.write_string("Pref", padded_preferences(pref)) != SettingsResult::ok) {
-            return fail_user_settings(SettingsFailure::user_key_access, true);
+            return fail_user_settings(SettingsFailure::user_key_access, true,
+                                      user_key.failure().error_number);
         }
     } else {
         if (user_key.read_string("Pref", pref) != SettingsResult::ok) {
@@ -129,30 +139,39 @@ SettingsFailure OpenUserSettings(const ScreenRect& desktop, Preferences& prefere
     (void)user_key.flush();
     (void)user_key.write_number("Installed", 1);
     user_key.close();
-    return SettingsFailure::none;
+    return {};
 }
 
-SettingsFailure SavePreferences(const Preferences& preferences) {
+SettingsOutcome SavePreferences(const Preferences& preferences) {
     std::string pref;
     if (!read_machine_preferences(pref)) {
-        return SettingsFailure::machine_preferences_damaged;
+        return {SettingsFailure::machine_preferences_damaged,
+                WriteResult{0, stored_settings.machine_key.file()}};
     }
+    // A write that fails is told with the folder the user can look at, not the lock file.
+    const auto not_stored = [](int error_number) {
+        return SettingsOutcome{SettingsFailure::user_preferences_not_stored,
+                               WriteResult::failed(error_number, user_key_file().parent_path())};
+    };
     SettingsKey user_key;
     if (stored_settings.user_store.open_key(settings_key_in_root, user_key) != SettingsResult::ok) {
         // Seeded from the machine-wide value; what it decodes is not what is being saved.
         Preferences seeded;
-        if (const SettingsFailure failure = OpenUserSettings({}, seeded);
-            failure != SettingsFailure::none) {
-            return failure;
+        const SettingsOutcome opened = OpenUserSettings({}, seeded);
+        if (opened.failure == SettingsFailure::user_key_access) {
+            return not_stored(opened.cause.error_number);
+        }
+        if (!opened.ok()) {
+            return opened;
         }
         (void)stored_settings.user_store.open_key(settings_key_in_root, user_key);
     }
     pref = padded_preferences(pref);
     encode_preferences(preferences, pref);
     if (user_key.write_string("Pref", pref) != SettingsResult::ok) {
-        return SettingsFailure::user_preferences_not_stored;
+        return not_stored(user_key.failure().error_number);
     }
-    return SettingsFailure::none;
+    return {};
 }
 
 }  // namespace numora

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "storage/preferences.h"
 #include "storage/settings_store.h"
+#include "storage/write_result.h"
 
 namespace numora {
 
@@ -47,7 +48,17 @@ enum class SettingsFailure {
     user_key_damaged,             // the per-user "Pref", or the machine-wide one that seeds it, is
                                   // missing or no string; the machine-wide "Installed" is deleted
     machine_preferences_damaged,  // saving: the machine-wide "Pref" cannot be read
-    user_preferences_not_stored,  // saving: the per-user "Pref" cannot be written
+    user_preferences_not_stored,  // saving: the per-user key cannot be written, or recreated
+};
+
+// A failure and where it happened, for the message: the key's file (for
+// user_preferences_not_stored the per-user key's folder) and the errno of the write that
+// failed, 0 when a value was missing or of the wrong type.
+struct SettingsOutcome {
+    SettingsFailure failure = SettingsFailure::none;
+    WriteResult cause;
+
+    [[nodiscard]] bool ok() const { return failure == SettingsFailure::none; }
 };
 
 // What LoadSettings keeps for the rest of the run: the open machine-wide key and the per-user
@@ -60,8 +71,7 @@ extern StoredSettings stored_settings;
 void reset_stored_settings();
 
 // What LoadSettings read: the preferences, unless it failed.
-struct LoadedSettings {
-    SettingsFailure failure = SettingsFailure::none;
+struct LoadedSettings : SettingsOutcome {
     Preferences preferences;
 };
 
@@ -77,12 +87,13 @@ struct LoadedSettings {
 // Creates the per-user key and seeds its "Pref" from the machine-wide one, or opens it and
 // decodes its "Pref" into `preferences`; then sets its "Installed" to 1. Fails with
 // user_key_access, or user_key_damaged after deleting the machine-wide "Installed"; either way
-// it deletes the per-user key if it got one.
-[[nodiscard]] SettingsFailure OpenUserSettings(const ScreenRect& desktop, Preferences& preferences);
+// it deletes the per-user key if it got one. The cause names the key's file.
+[[nodiscard]] SettingsOutcome OpenUserSettings(const ScreenRect& desktop, Preferences& preferences);
 
 // Encodes the preferences, their window position included, into the per-user "Pref", built on
 // the machine-wide one; recreates a missing per-user key first. Fails with
-// machine_preferences_damaged, OpenUserSettings's failures, or user_preferences_not_stored.
-[[nodiscard]] SettingsFailure SavePreferences(const Preferences& preferences);
+// machine_preferences_damaged, user_key_damaged, or user_preferences_not_stored when the key
+// can be neither written nor recreated (the cause names the key's folder and the errno).
+[[nodiscard]] SettingsOutcome SavePreferences(const Preferences& preferences);
 
 }  // namespace numora

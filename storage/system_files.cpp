@@ -12,8 +12,7 @@ class SystemFileLines {
         : reader_(in, static_cast<std::size_t>(lines) * system_file_line_bytes) {}
 
     void next(char (&text)[cell_text_capacity]) {
-        if (read_line(reader_, text, sizeof text, LoneCarriageReturn::ends_line).cut &&
-            read_.first_cut_line < 0) {
+        if (read_line(reader_, text, sizeof text).cut && read_.first_cut_line < 0) {
             read_.first_cut_line = line_;
         }
         ++line_;

@@ -9,6 +9,13 @@
 #   end_to_end.sh cancel PREFIX ENTRY  Esc in the progress window of a long integ, with no window
 #                                      manager to give it the focus; then the main window takes
 #                                      typing again
+#   end_to_end.sh second PREFIX ENTRY  a second start raises the first window and ends; the first
+#                                      keeps every line; with the lock held by a program that
+#                                      does not answer, a box and exit 1, and nothing written
+#   end_to_end.sh signals PREFIX ENTRY SIGHUP and SIGINT save and end; a signal during a long
+#                                      integ cancels it, saves and ends at once
+#   end_to_end.sh position PREFIX ENTRY a saved position off every screen opens the window
+#                                      centred; one on the screen opens it there
 # Exits 77 (skipped) only when no X server can be started here.
 set -euo pipefail
 
@@ -96,18 +103,37 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 data=$XDG_DATA_HOME/Numora
 
-start_program() {
+# Starts the entry's command in the background; its process id is in $!.
+run_entry() {
     # The entry's command has no field codes or quotes: it is split into words as it stands.
     local command
     command=$(sed -n 's/^Exec=//p' "$entry")
     [ -n "$command" ] || fail "$entry has no Exec line"
     # shellcheck disable=SC2086
     PATH="$prefix/bin:$PATH" $command >>"$work/program.log" 2>&1 &
+}
+
+window=""
+start_program() {
+    run_entry
     program_pid=$!
-    local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program_pid" | head -n 1) ||
         { cat "$work/program.log" >&2; fail "no window appeared"; }
     xdotool windowfocus --sync "$window"
+}
+
+# Waits for the process to end and sets $status to its exit status.
+wait_for_end() {  # PID SECONDS
+    timeout "$2" tail -s 0.05 --pid="$1" -f /dev/null || fail "process $1 did not end in $2 s"
+    status=0
+    wait "$1" || status=$?
+}
+
+# What a settings key file holds for one preference string, as the program writes it.
+write_user_key() {  # PREF
+    mkdir -p "$XDG_CONFIG_HOME/Tovr/Numora21"
+    printf 'Pref = string "%s"\nInstalled = number 1\n' "$1" \
+        >"$XDG_CONFIG_HOME/Tovr/Numora21/Settings.key"
 }
 
 # The answered expression stays in the box, as it does for a person, who types over it.
@@ -120,12 +146,33 @@ type_line() {
 # Esc closes the window as Exit does; the program must end by itself, successfully.
 close_program() {
     xdotool key Escape
-    local status=0
-    timeout 30 tail -s 0.1 --pid="$program_pid" -f /dev/null ||
-        fail "the program did not end after Esc"
-    wait "$program_pid" || status=$?
+    wait_for_end "$program_pid" 30
     program_pid=""
     [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the program ended with $status"; }
+}
+
+# Sends the signal to the program, which must save and end successfully within the seconds.
+signal_program() {  # SIGNAL SECONDS
+    kill -s "$1" "$program_pid"
+    wait_for_end "$program_pid" "$2"
+    program_pid=""
+    [ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "$1: the program ended with $status"; }
+}
+
+# Types a long integ, in radians, and waits for its progress window.
+start_long_integ() {
+    xdotool key alt+r
+    sleep 0.5
+    xdotool key ctrl+a
+    xdotool type --delay 25 "integ(sin(1/(@x+0.0001))*exp(-@x),0,10000)"
+    xdotool key Return
+    timeout 30 xdotool search --sync --onlyvisible --name "Integration Progress/Cancel" \
+        >/dev/null || fail "no progress window appeared"
+}
+
+# The window's place and size on the screen: sets X, Y, WIDTH and HEIGHT.
+window_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
 # IEEE doubles, little-endian.
@@ -166,13 +213,7 @@ kill)
     ;;
 cancel)
     start_program
-    xdotool key alt+r  # integ runs in radians
-    sleep 0.5
-    xdotool key ctrl+a
-    xdotool type --delay 25 "integ(sin(1/(@x+0.0001))*exp(-@x),0,10000)"
-    xdotool key Return
-    timeout 30 xdotool search --sync --onlyvisible --name "Integration Progress/Cancel" \
-        >/dev/null || fail "no progress window appeared"
+    start_long_integ
     xdotool key Escape
     # Keys typed before the computation has looked at Cancel would still go to its window.
     for _ in $(seq 300); do
@@ -182,6 +223,105 @@ cancel)
     type_line "2+3"
     close_program
     expect_text_file "$data/Numora.inp" "2+3"
+    ;;
+second)
+    start_program
+    first=$window
+    type_line "x1 = 11"
+    type_line "x2 = 22"
+    sleep 1.5  # saved, so that a second window's saves would have had something to overwrite
+    # The focus elsewhere, so that the first window's getting it back shows.
+    xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ { print $4 }')"
+    run_entry
+    second_pid=$!
+    wait_for_end "$second_pid" 10
+    [ "$status" -eq 0 ] || fail "the second start ended with $status"
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus)" = "$first" ] && break
+        sleep 0.1
+    done
+    [ "$(xdotool getwindowfocus)" = "$first" ] || fail "the first window did not get the focus"
+    type_line "x3 = 33"
+    close_program
+    expect_text_file "$data/Numora.inp" "x1 = 11" "x2 = 22" "x3 = 33"
+    expect_names "$data/Numora.uvn" "x3" "x2" "x1"
+
+    # A holder of the lock that does not answer: a box, exit 1, nothing written.
+    rm -rf "$data" "$XDG_CONFIG_HOME"
+    mkdir -p "$data"
+    # shellcheck disable=SC2016
+    sh -c 'exec 9>>"$1"; flock 9; echo $$ >"$1"; exec sleep 60' sh "$data/Numora.lock" &
+    holder=$!
+    for _ in $(seq 50); do [ -s "$data/Numora.lock" ] && break; sleep 0.1; done
+    run_entry
+    program_pid=$!
+    timeout 10 xdotool search --sync --onlyvisible --pid "$program_pid" --name '^Error$' \
+        >/dev/null || fail "no box told that the running program does not answer"
+    xdotool key Return
+    wait_for_end "$program_pid" 10
+    program_pid=""
+    kill "$holder"
+    [ "$status" -eq 1 ] || fail "a start that nobody answered ended with $status"
+    [ "$(ls -A "$data")" = "Numora.lock" ] || fail "the data folder holds $(ls -A "$data")"
+    [ ! -e "$XDG_CONFIG_HOME" ] || fail "the per-user key was written"
+
+    # Two starts at once: one window; the other start ends with 0.
+    run_entry
+    one=$!
+    run_entry
+    other=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name -- '-- Numora --' | head -n 1) ||
+        fail "no window appeared for two starts at once"
+    program_pid=$(xdotool getwindowpid "$window")
+    ended=$one
+    [ "$program_pid" = "$one" ] && ended=$other
+    wait_for_end "$ended" 10
+    [ "$status" -eq 0 ] || fail "the second of two starts at once ended with $status"
+    [ "$(xdotool search --onlyvisible --name -- '-- Numora --' | wc -l)" -eq 1 ] ||
+        fail "two starts at once opened two windows"
+    xdotool windowfocus --sync "$window"
+    close_program
+    ;;
+signals)
+    for signal in HUP INT; do
+        rm -rf "$data"
+        start_program
+        type_line "k$signal = 5"
+        sleep 0.2
+        signal_program "$signal" 10
+        expect_text_file "$data/Numora.inp" "k$signal = 5"
+        expect_names "$data/Numora.uvn" "k$signal"
+    done
+    # During a computation: it is cancelled as by its Cancel button, then the save and the end.
+    rm -rf "$data"
+    start_program
+    type_line "before = 1"
+    start_long_integ
+    sent=$(date +%s%N)
+    signal_program TERM 10
+    took=$((($(date +%s%N) - sent) / 1000000))
+    echo "ended ${took} ms after the signal, during integ"
+    [ "$took" -lt 3000 ] || fail "the program ended ${took} ms after the signal"
+    expect_text_file "$data/Numora.inp" "before = 1"
+    ;;
+position)
+    # A position off every screen: the window opens centred on the screen instead.
+    write_user_key "0015100000000-999-9992"
+    start_program
+    window_geometry
+    centre_x=$((X + WIDTH / 2))
+    centre_y=$((Y + HEIGHT / 2))
+    { [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ "$((centre_x - 640))" -le 40 ] &&
+        [ "$((640 - centre_x))" -le 40 ] && [ "$((centre_y - 512))" -le 60 ] &&
+        [ "$((512 - centre_y))" -le 60 ]; } ||
+        fail "the window opened at $X,$Y (${WIDTH}x$HEIGHT), not centred on the 1280x1024 screen"
+    close_program
+    # One whose title bar is on the screen is kept.
+    write_user_key "0015100000000020001502"
+    start_program
+    window_geometry
+    [ "$X" -eq 200 ] && [ "$Y" -eq 150 ] || fail "the window opened at $X,$Y, not at 200,150"
+    close_program
     ;;
 *)
     fail "unknown mode $mode"

@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = numora ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Section)" = math ] || fail "Section is $(field Section)"
-for library in libc6 libqt6widgets6 libstdc++6; do
+for library in libc6 libqt6widgets6 libqt6svg6 libstdc++6; do
     field Depends | grep -q "\b$library\b" || fail "Depends lacks $library: $(field Depends)"
 done
 
@@ -43,6 +43,7 @@ wanted=$(LC_ALL=C sort <<EOF_FILES
 $key
 usr/bin/numora
 usr/bin/numora-cli
+usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/numora/numora-svg.so
 usr/share/applications/org.numora.Numora.desktop
 usr/share/doc/numora/changelog.gz
 usr/share/doc/numora/copyright

@@ -49,6 +49,10 @@ if [ "$kind" = desktop ]; then
         "${p}share/man/man1/numora.1.gz"
         "${p}share/metainfo/org.numora.Numora.metainfo.xml"
     )
+    # The SVG writer in <libdir>/numora, <libdir> as the prefix has it (lib/<multiarch> for /usr).
+    module=$(cd "$stage" && find "${p}lib" -path '*/numora/numora-svg.so' 2>/dev/null || true)
+    [ -n "$module" ] || fail "no numora/numora-svg.so below ${p}lib"
+    expected+=("$module")
 fi
 # Exactly these files, so no lock file nor anything else is left in the installation.
 actual=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)

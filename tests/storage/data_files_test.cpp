@@ -210,18 +210,36 @@ TEST_F(DataFilesTest, WritesEveryFileInItsFormatAndReadsItBack) {
     EXPECT_EQ(read_bytes(data_files.history), "1 + 2\r\nx=5\r\n");
 }
 
-TEST_F(DataFilesTest, ReadsFilesWithBareLineFeeds) {
-    write_bytes(data_files.variable_names, "a\nb_1\n");
-    write_bytes(data_files.history, "1+1\n 2 * 3 \n");
-    write_bytes(data_files.variable_values, little_endian(0x3FF0000000000000ULL, 8));
+// Files written on other systems, or by hand: every line end reads the same.
+TEST_F(DataFilesTest, ReadsFilesWithBareLineFeedsOrLoneCarriageReturns) {
+    for (const char* line_end : {"\n", "\r"}) {
+        const std::string end = line_end;
+        write_bytes(data_files.variable_names, "a" + end + "b_1" + end);
+        write_bytes(data_files.history, "1+1" + end + " 2 * 3 " + end);
+        write_bytes(data_files.variable_values, little_endian(0x3FF0000000000000ULL, 8));
+        write_bytes(data_files.linear_system, "1" + end + "2" + end);
+        LoadDataFiles();
+        const char* row = end == "\n" ? "LF" : "CR";
+        EXPECT_STREQ(user_variables.names[0], "a") << row;
+        EXPECT_STREQ(user_variables.names[1], "b_1") << row;
+        EXPECT_EQ(user_variables.real_parts[0], 1.0) << row;
+        EXPECT_EQ(user_variables.real_parts[1], 0.0) << row;
+        ASSERT_EQ(expression_history.count, 2) << row;
+        EXPECT_STREQ(expression_history.entries[0], " 2 * 3 ") << row;
+        EXPECT_STREQ(last_stored_expression, "2*3") << row;
+        EXPECT_STREQ(linear_system_cells.a[0][1], "2") << row;
+    }
+}
+
+// However a line break got into a text, the file keeps one text a line.
+TEST_F(DataFilesTest, ALineBreakInsideATextIsWrittenAsABlank) {
+    insert_history_entry("1+1\r\n2+2\n+3");
+    std::strcpy(linear_system_cells.b[0], "4\r5");
+    ASSERT_TRUE(write_data_files().ok());
+    EXPECT_EQ(read_bytes(data_files.history), "1+1  2+2 +3\r\n");
     LoadDataFiles();
-    EXPECT_STREQ(user_variables.names[0], "a");
-    EXPECT_STREQ(user_variables.names[1], "b_1");
-    EXPECT_EQ(user_variables.real_parts[0], 1.0);
-    EXPECT_EQ(user_variables.real_parts[1], 0.0);
-    ASSERT_EQ(expression_history.count, 2);
-    EXPECT_STREQ(expression_history.entries[0], " 2 * 3 ");
-    EXPECT_STREQ(last_stored_expression, "2*3");
+    ASSERT_EQ(expression_history.count, 1);
+    EXPECT_STREQ(linear_system_cells.b[0], "4 5");
 }
 
 TEST_F(DataFilesTest, HistoryLoadsTheFirst201LinesWithThe201stOnTop) {

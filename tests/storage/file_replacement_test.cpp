@@ -120,5 +120,41 @@ TEST(FileReplacement, AFailedReplacementLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_TRUE(testing::temporary_files(folder.path()).empty());
 }
 
+// A data file that is a link, to a file elsewhere or through a chain of links, stays a link; the
+// file it names gets the contents, with the mode it had.
+TEST(FileReplacement, ReplacesTheFileASymbolicLinkNamesAndKeepsTheLink) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path elsewhere = folder.path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const std::filesystem::path target = elsewhere / "history.txt";
+    write_bytes(target, "old\r\n");
+    std::filesystem::permissions(
+        target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::filesystem::path middle = elsewhere / "middle";
+    std::filesystem::create_symlink("history.txt", middle);  // relative, from its own folder
+    const std::filesystem::path link = folder.path() / "Numora.inp";
+    std::filesystem::create_symlink(middle, link);
+
+    ASSERT_TRUE(replace_file(link, "new\r\n").ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(middle));
+    EXPECT_EQ(read_bytes(target), "new\r\n");
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(testing::temporary_files(folder.path()).empty());
+    EXPECT_TRUE(testing::temporary_files(elsewhere).empty());
+
+    // A link to a file not there yet creates it; a loop of links fails, naming the link.
+    const std::filesystem::path dangling = folder.path() / "Numora.mat";
+    std::filesystem::create_symlink(elsewhere / "new.mat", dangling);
+    ASSERT_TRUE(replace_file(dangling, "x").ok());
+    EXPECT_EQ(read_bytes(elsewhere / "new.mat"), "x");
+    const std::filesystem::path loop = folder.path() / "Numora.nln";
+    std::filesystem::create_symlink(loop, loop);
+    const WriteResult looped = replace_file(loop, "x");
+    EXPECT_EQ(looped.error_number, ELOOP);
+    EXPECT_EQ(looped.path, loop);
+}
+
 }  // namespace
 }  // namespace numora

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -195,12 +196,25 @@ TEST_F(StoredSettingsTest, ADamagedUserValueDeletesTheUserKeyAndTheInstalledMark
     EXPECT_TRUE(platform_.messages.empty());
 }
 
-TEST_F(StoredSettingsTest, AUserKeyThatCannotBeCreatedIsAnAccessError) {
+TEST_F(StoredSettingsTest, AUserKeyThatCannotBeCreatedIsAnAccessErrorNamingItsFile) {
     install(machine_pref);
+    const std::filesystem::path key_file =
+        locations_.user_root / "Tovr" / "Numora21" / "Settings.key";
     write_bytes(locations_.user_root, "a file where the folder should be");
-    EXPECT_EQ(load().failure, SettingsFailure::user_key_access);
+    LoadedSettings loaded = load();
+    EXPECT_EQ(loaded.failure, SettingsFailure::user_key_access);
+    EXPECT_EQ(loaded.cause.path, key_file);
+    EXPECT_EQ(loaded.cause.error_number, ENOTDIR);
     EXPECT_TRUE(machine_installed());
     EXPECT_TRUE(std::filesystem::is_regular_file(locations_.user_root));
+
+    // A folder in the key's place, at every start until it goes.
+    std::filesystem::remove(locations_.user_root);
+    std::filesystem::create_directories(key_file);
+    loaded = load();
+    EXPECT_EQ(loaded.failure, SettingsFailure::user_key_access);
+    EXPECT_EQ(loaded.cause.path, key_file);
+    EXPECT_EQ(loaded.cause.reason(), "Is a directory");
 }
 
 TEST_F(StoredSettingsTest, ANewUserKeyWithoutAMachineWideValueIsDamage) {
@@ -212,7 +226,7 @@ TEST_F(StoredSettingsTest, ANewUserKeyWithoutAMachineWideValueIsDamage) {
     ASSERT_EQ(key.write_number("Pref", 3), SettingsResult::ok);
 
     Preferences preferences;
-    EXPECT_EQ(OpenUserSettings(desktop_, preferences), SettingsFailure::user_key_damaged);
+    EXPECT_EQ(OpenUserSettings(desktop_, preferences).failure, SettingsFailure::user_key_damaged);
     EXPECT_FALSE(machine_installed());
     EXPECT_FALSE(user_key().is_open());
 }
@@ -225,7 +239,7 @@ TEST_F(StoredSettingsTest, SavePreferencesWritesTheUserValueOnTheMachineWideOne)
     preferences.trig_mode = TrigMode::degrees;
     preferences.unknown_count = 6;
     preferences.window_position = {-40, -40};
-    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::none);
+    EXPECT_EQ(SavePreferences(preferences).failure, SettingsFailure::none);
 
     EXPECT_TRUE(platform_.messages.empty());
     EXPECT_EQ(user_pref(), "01091ABCDEFGH-004-0046xy");
@@ -237,7 +251,7 @@ TEST_F(StoredSettingsTest, SavePreferencesWritesTheUserValueOnTheMachineWideOne)
     EXPECT_EQ(again.unknown_count, 6);
 
     preferences.window_position = {123456, 7};
-    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::none);
+    EXPECT_EQ(SavePreferences(preferences).failure, SettingsFailure::none);
     EXPECT_EQ(user_pref().substr(13, 8), "12340007");
 }
 
@@ -248,7 +262,7 @@ TEST_F(StoredSettingsTest, SavePreferencesRecreatesAMissingUserKey) {
               SettingsResult::ok);
     preferences.trig_mode = TrigMode::radians;
     preferences.window_position = {10, 20};
-    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::none);
+    EXPECT_EQ(SavePreferences(preferences).failure, SettingsFailure::none);
     EXPECT_EQ(user_pref(), "11070ABCDEFGH001000205xy");
     std::uint32_t installed = 0;
     EXPECT_EQ(user_key().read_number("Installed", installed), SettingsResult::ok);
@@ -258,7 +272,10 @@ TEST_F(StoredSettingsTest, AUserValueThatCannotBeStoredIsReported) {
     install(machine_pref);
     const Preferences preferences = load().preferences;
     testing::block_writes_to_key(user_key().file());
-    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::user_preferences_not_stored);
+    const SettingsOutcome saved = SavePreferences(preferences);
+    EXPECT_EQ(saved.failure, SettingsFailure::user_preferences_not_stored);
+    EXPECT_EQ(saved.cause.path, user_key().file().parent_path());
+    EXPECT_EQ(saved.cause.error_number, EISDIR);
     EXPECT_TRUE(platform_.messages.empty());
     EXPECT_EQ(user_pref(), machine_pref);
 }
@@ -268,7 +285,7 @@ TEST_F(StoredSettingsTest, SavePreferencesWithADamagedMachineWideValueIsReported
     const Preferences preferences = load().preferences;
     SettingsKey key = machine_key();
     ASSERT_EQ(key.write_number("Pref", 3), SettingsResult::ok);
-    EXPECT_EQ(SavePreferences(preferences), SettingsFailure::machine_preferences_damaged);
+    EXPECT_EQ(SavePreferences(preferences).failure, SettingsFailure::machine_preferences_damaged);
     EXPECT_EQ(user_pref(), machine_pref);
 }
 

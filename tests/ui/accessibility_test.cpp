@@ -81,7 +81,7 @@ class AccessibilityTest : public QObject {
             ++windows;
             check_parts(QAccessible::queryAccessibleInterface(&window), name, faults);
         });
-        QCOMPARE(windows, 25);
+        QCOMPARE(windows, 26);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

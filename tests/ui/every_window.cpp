@@ -20,6 +20,7 @@
 #include "ui/windows/linear_input_dialog.h"
 #include "ui/windows/main_dialog.h"
 #include "ui/windows/nonlinear_dialog.h"
+#include "ui/windows/plot_window.h"
 #include "ui/windows/small_dialogs.h"
 #include "ui/windows/system_chooser_dialog.h"
 
@@ -105,6 +106,14 @@ void check_system_windows(QWidget& owner, Preferences& preferences, const Check&
     }
 }
 
+void check_plot(QWidget& owner, const Preferences& preferences, const Check& check) {
+    PlotWindow plot(&owner, preferences);
+    plot.plot(QStringLiteral("integ(sin(@x)*exp(-@x/10),0,20)"));
+    QVERIFY(QTest::qWaitForWindowExposed(&plot));
+    check(plot, QStringLiteral("plot"));
+    plot.close();
+}
+
 void check_help(const Check& check) {
     OpenHelpContents();
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -127,6 +136,7 @@ void for_every_window(const Check& check) {
     window.show();
     check_small_dialogs(window, preferences, check);
     check_system_windows(window, preferences, check);
+    check_plot(window, preferences, check);
     check_help(check);
     window.send_command(exit_button);
 }

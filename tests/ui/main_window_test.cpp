@@ -1,5 +1,6 @@
 // The main window driven as a person uses it: keys and clicks on its controls by number.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
@@ -167,16 +169,17 @@ class MainWindowTest : public QObject {
         QTRY_COMPARE(layout_id, 153);
     }
 
-    // The trig mode's keys change the mode and leave the focus where the typing goes on.
+    // The trig mode's keys change the mode and leave the focus where the typing goes on, at
+    // once: what is typed right after the key lands in the expression.
     void trig_keys_give_the_focus_back_to_the_expression() {
         enter(QStringLiteral("sin(90)"));
         QTest::keyClick(expression(), Qt::Key_R, Qt::AltModifier);
-        QTRY_VERIFY(window_->is_checked(radians_button));
+        QVERIFY(window_->is_checked(radians_button));
         QVERIFY(shown(answer_box).startsWith(QStringLiteral("0.893996")));
-        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        QCOMPARE(window_->focusWidget(), expression_combo());
         QTest::keyClick(expression(), Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(window_->is_checked(degrees_button));
-        QTRY_COMPARE(window_->focusWidget(), expression_combo());
+        QVERIFY(window_->is_checked(degrees_button));
+        QCOMPARE(window_->focusWidget(), expression_combo());
         QTest::keyClick(window_->focusWidget(), Qt::Key_End);
         QTest::keyClicks(window_->focusWidget(), QStringLiteral("*2"));
         QTest::keyClick(window_->focusWidget(), Qt::Key_Return);
@@ -416,6 +419,45 @@ class MainWindowTest : public QObject {
         QCOMPARE(items(expression_box), (QStringList{"mass*9.81", "mass=70"}));
         QCOMPARE(items(variable_list), (QStringList{"mass=70"}));
         QCOMPARE(shown(category_list), QStringLiteral("Force"));
+    }
+
+    // A text of several lines pasted into the box is one line there, evaluated and stored so.
+    void a_pasted_text_of_several_lines_becomes_one_line() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("1+1\r\n2+2\t+3\n"));
+        QTest::mouseClick(expression(), Qt::LeftButton);
+        expression()->selectAll();
+        QTest::keySequence(expression(), QKeySequence::Paste);
+        QCOMPARE(expression()->text(), QStringLiteral("1+1 2+2 +3 "));
+        QTest::keyClick(expression(), Qt::Key_Return);
+        QCOMPARE(shown(answer_box), QStringLiteral("18"));
+        QCOMPARE(items(expression_box), (QStringList{"1+1 2+2 +3 "}));
+    }
+
+    // A saved position is used where the title bar would be on the screen; elsewhere the window
+    // opens in the middle of the screen.
+    void a_position_off_every_screen_opens_the_window_centred() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const struct {
+            WindowPosition saved;
+            bool kept;
+        } rows[] = {
+            {{200, 150}, true},
+            {{0, -999}, false},
+            {{-5000, 300}, false},
+            {{300, screen.bottom() - 2}, false},
+        };
+        for (const auto& row : rows) {
+            window_.reset();
+            preferences().window_position = row.saved;
+            open_window();
+            const QString name = QStringLiteral("%1,%2").arg(row.saved.left).arg(row.saved.top);
+            if (row.kept) {
+                QCOMPARE(window_->pos(), QPoint(row.saved.left, row.saved.top));
+            } else {
+                const QPoint off = window_->frameGeometry().center() - screen.center();
+                QVERIFY2(std::abs(off.x()) <= 20 && std::abs(off.y()) <= 20, qPrintable(name));
+            }
+        }
     }
 
     // What a computation's events bring to the window is dropped: the engine is busy.

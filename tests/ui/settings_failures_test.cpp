@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,7 +47,8 @@ std::string printed(const char* error_box, const char* fatal_message) {
     if (error_box != nullptr) {
         pattern += std::string("\\[Error\\] ") + error_box + "\n";
     }
-    return pattern + "\\[Fatal Error!\\] " + fatal_message + "  This program will now terminate!\n$";
+    return pattern + "\\[Fatal Error!\\] " + fatal_message +
+           "  This program will now terminate!\n$";
 }
 
 TEST_F(SettingsFailuresTest, FatalFailuresShowTheirBoxesAndEndWithCodeOne) {
@@ -68,16 +70,34 @@ TEST_F(SettingsFailuresTest, FatalFailuresShowTheirBoxesAndEndWithCodeOne) {
          "Registry Dammage Error, need to delete and reinstall Numora program\\.", "Fatal Error!"},
     };
     for (const auto& row : rows) {
-        EXPECT_EXIT(ShowSettingsFailure(row.failure), ::testing::ExitedWithCode(1),
+        EXPECT_EXIT(ShowSettingsFailure({row.failure, {}}), ::testing::ExitedWithCode(1),
                     printed(row.error_box, row.fatal_message.c_str()))
             << static_cast<int>(row.failure);
     }
 }
 
-TEST_F(SettingsFailuresTest, AUserValueNotStoredOnlyShowsABox) {
-    ShowSettingsFailure(SettingsFailure::user_preferences_not_stored);
-    EXPECT_EQ(platform_.messages, std::vector<std::string>{"Error: Registry Dammage Error"});
-    ShowSettingsFailure(SettingsFailure::none);
+// The per-user key's boxes name its file, and why a write of it failed.
+TEST_F(SettingsFailuresTest, TheUserKeysFatalBoxesNameItsFile) {
+    const std::filesystem::path key = "/home/u/.config/Tovr/Numora21/Settings.key";
+    EXPECT_EXIT(ShowSettingsFailure({SettingsFailure::user_key_access, {EISDIR, key}}),
+                ::testing::ExitedWithCode(1),
+                printed("Registry Access Error!\n\n/home/u/\\.config/Tovr/Numora21/"
+                        "Settings\\.key: Is a directory\\.",
+                        "Fatal Error!"));
+    EXPECT_EXIT(ShowSettingsFailure({SettingsFailure::user_key_damaged, {0, key}}),
+                ::testing::ExitedWithCode(1),
+                printed("Registry Dammage Error\n\n/home/u/\\.config/Tovr/Numora21/"
+                        "Settings\\.key: \"Pref\" is missing or is not a string\\.",
+                        "Fatal Error!"));
+}
+
+TEST_F(SettingsFailuresTest, AUserValueNotStoredOnlyShowsABoxWithTheFolderAndTheReason) {
+    ShowSettingsFailure(
+        {SettingsFailure::user_preferences_not_stored, {EROFS, "/home/u/.config/Tovr/Numora21"}});
+    EXPECT_EQ(platform_.messages,
+              std::vector<std::string>{"Error: The preferences cannot be saved in "
+                                       "/home/u/.config/Tovr/Numora21: Read-only file system."});
+    ShowSettingsFailure({});
     EXPECT_EQ(platform_.messages.size(), 1u);
 }
 

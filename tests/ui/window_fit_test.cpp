@@ -109,7 +109,7 @@ class WindowFitTest : public QObject {
                 }
             }
         });
-        QCOMPARE(windows, 25);
+        QCOMPARE(windows, 26);
     }
 
     // Six real unknowns need more room than the layout's: the window opens as large as the

@@ -6,10 +6,19 @@ namespace numora::help {
 namespace {
 
 constexpr HelpPage pages[] = {
-    {0, "contents.html"},         {0, "main-window.html"},         {100, "functions.html"},
-    {200, "handy-formulas.html"}, {0, "answer-format.html"},       {0, "debug-view.html"},
-    {0, "progress-window.html"},  {0, "base-converter.html"},      {300, "systems.html"},
-    {301, "linear-systems.html"}, {302, "nonlinear-systems.html"}, {0, "files.html"},
+    {0, "contents.html"},
+    {0, "main-window.html"},
+    {100, "functions.html"},
+    {200, "handy-formulas.html"},
+    {0, "answer-format.html"},
+    {0, "debug-view.html"},
+    {0, "progress-window.html"},
+    {400, "plot-window.html"},
+    {0, "base-converter.html"},
+    {300, "systems.html"},
+    {301, "linear-systems.html"},
+    {302, "nonlinear-systems.html"},
+    {0, "files.html"},
     {0, "numora-cli.html"},
 };
 

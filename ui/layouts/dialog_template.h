@@ -28,6 +28,7 @@ enum class ControlKind : std::uint8_t {
     check_box,       //
     progress_bar,    //
     icon,            // the program's icon, as large as its place
+    canvas,          // an area the window fills with a widget of its own
 };
 
 // Style bits of a control.
@@ -103,6 +104,11 @@ struct DialogTemplate {
     // windows that list tooltips do: elsewhere a number may have a string meant for another
     // window's control of that number.
     bool tooltips = false;
+    // The smallest client area, dialog units, where that is less than the layout's: on a small
+    // screen the controls that follow the extra size give up room, down to this, before the
+    // window scrolls. 0 keeps the layout's own size.
+    int smallest_width = 0;
+    int smallest_height = 0;
 };
 
 // A window can be made wider when one of its controls follows the extra width, and taller when

@@ -1,5 +1,6 @@
 #include "ui/layouts/main_dialog.h"
 
+#include "ui/layouts/plot_dialog.h"
 #include "ui/layouts/window_texts.h"
 
 namespace numora {
@@ -50,6 +51,7 @@ constexpr Accelerator main_accelerator_table[] = {
     {1, help_button},
     {2, clear_button},
     {3, debug_button},
+    {4, plot_command},
 };
 
 }  // namespace

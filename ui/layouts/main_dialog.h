@@ -41,7 +41,7 @@ inline constexpr int formulas_help_topic = 200;
 extern const DialogTemplate main_dialog_layout;
 extern const DialogTemplate main_dialog_small_layout;
 
-// Table 130: F1 help, F2 clear, F3 the Debug view.
+// Table 130: F1 help, F2 clear, F3 the Debug view; and F4, the plot of the expression.
 extern const std::span<const Accelerator> main_accelerators;
 
 }  // namespace numora

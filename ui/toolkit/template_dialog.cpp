@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QTimer>
 
@@ -146,13 +147,16 @@ TemplateDialog::~TemplateDialog() {
 void TemplateDialog::build_page() {
     const DialogUnits units(font());
     layout_size_ = QSize(units.x(layout_.width), units.y(layout_.height));
+    smallest_size_ =
+        QSize(units.x(layout_.smallest_width > 0 ? layout_.smallest_width : layout_.width),
+              units.y(layout_.smallest_height > 0 ? layout_.smallest_height : layout_.height));
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setWidgetResizable(true);
     scroll_->viewport()->setAutoFillBackground(false);
     page_ = new QWidget(scroll_);
-    page_->setMinimumSize(layout_size_);
+    page_->setMinimumSize(smallest_size_);
     scroll_->setWidget(page_);
     // Until it is shown on a screen; see fit_to_screen.
     setFixedSize(layout_size_);
@@ -249,6 +253,8 @@ QWidget* TemplateDialog::create_control(const ControlTemplate& spec, const Dialo
         }
         case icon:
             return new_program_icon(page_, units.rect(spec.rect));
+        case canvas:
+            break;
     }
     return new QWidget(page_);
 }
@@ -288,7 +294,7 @@ void TemplateDialog::set_accessible_name(int id, const QString& name) {
 }
 
 void TemplateDialog::place_controls() {
-    const QSize extra = (page_->size() - layout_size_).expandedTo(QSize(0, 0));
+    const QSize extra = (page_->size() - layout_size_).expandedTo(smallest_size_ - layout_size_);
     for (const Control& control : controls_) {
         control.widget->setGeometry(followed(control.place, control.spec->anchor, extra));
     }
@@ -321,13 +327,13 @@ void TemplateDialog::fit_to_screen() {
     // A scroll bar one way takes room the other way, where the screen has it.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
     const QSize cut = size;
-    if (cut.height() < wanted.height()) {
+    if (cut.height() < smallest_size_.height()) {
         size.setWidth(std::min(room.width(), size.width() + bar));
     }
-    if (cut.width() < wanted.width()) {
+    if (cut.width() < smallest_size_.width()) {
         size.setHeight(std::min(room.height(), size.height() + bar));
     }
-    const QSize smallest = layout_size_.boundedTo(room);
+    const QSize smallest = smallest_size_.boundedTo(room);
     const bool across = grows_across(layout_);
     const bool down = grows_down(layout_);
     setMinimumSize(across ? smallest.width() : size.width(),
@@ -569,9 +575,27 @@ bool TemplateDialog::handles_key(const Control& control, const QKeyEvent& key) {
     return false;
 }
 
+bool TemplateDialog::click_at_once(QObject* watched, const QEvent& event) {
+    // Qt clicks a button for its mnemonic 100 ms later, after drawing it pressed; the keys typed
+    // in between went to the button, so Alt+R followed by typing lost the first characters.
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || static_cast<const QShortcutEvent&>(event).isAmbiguous() ||
+        !button->isEnabled()) {
+        return false;
+    }
+    if ((button->focusPolicy() & Qt::TabFocus) != 0) {
+        button->setFocus(Qt::ShortcutFocusReason);
+    }
+    button->click();
+    return true;
+}
+
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == page_ && event->type() == QEvent::Resize) {
         place_controls();
+    }
+    if (event->type() == QEvent::Shortcut && click_at_once(watched, *event)) {
+        return true;
     }
     if (event->type() != QEvent::KeyPress) {
         return QDialog::eventFilter(watched, event);

@@ -128,9 +128,11 @@ class TemplateDialog : public QDialog, public DialogControls {
     [[nodiscard]] const Control* find(int id) const;
     [[nodiscard]] const Control* find(const QObject* widget) const;
     [[nodiscard]] bool handles_key(const Control& control, const QKeyEvent& key);
+    [[nodiscard]] static bool click_at_once(QObject* watched, const QEvent& event);
 
     const DialogTemplate& layout_;
     QSize layout_size_;
+    QSize smallest_size_;  // the page's least size: the layout's, or its smallest_ sizes
     QScrollArea* scroll_ = nullptr;
     QWidget* page_ = nullptr;  // the controls, as large as the layout or the window
     bool fitted_ = false;

@@ -95,6 +95,29 @@ void keep_on_screen(QWidget& window, const QScreen& screen) {
     }
 }
 
+bool title_bar_visible(const QWidget& window, QPoint corner) {
+    // As much as the preference string keeps on the screen of a window pushed to its edge.
+    constexpr int reachable_width = 20;
+    const QSize extra = frame_extra(window);
+    const int title_height = std::max(1, extra.height() - extra.width() / 2);
+    const QRect title_bar(corner, QSize(window.width() + extra.width(), title_height));
+    const int needed_width = std::min(title_bar.width(), reachable_width);
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect seen = title_bar & screen->availableGeometry();
+        if (seen.height() == title_bar.height() && seen.width() >= needed_width) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void centre_on_screen(QWidget& window, const QScreen& screen) {
+    const QRect area = screen.availableGeometry();
+    const QSize outer = window.size() + frame_extra(window);
+    window.move(std::max(area.left(), area.left() + (area.width() - outer.width()) / 2),
+                std::max(area.top(), area.top() + (area.height() - outer.height()) / 2));
+}
+
 QSize size_for_whole_text(const QWidget& control) {
     if (const auto* line = qobject_cast<const QLineEdit*>(&control)) {
         return line_edit_size(*line);

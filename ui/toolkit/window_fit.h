@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 class QScreen;
@@ -20,6 +21,15 @@ namespace numora {
 
 // Moves the window, frame and all, into the screen's available geometry.
 void keep_on_screen(QWidget& window, const QScreen& screen);
+
+// Whether the window, its frame's top-left corner at `corner`, would show its title bar on a
+// screen, so that it can be seen and dragged: the title bar's whole height and at least 20
+// pixels of its width (all of it, when narrower) within one screen's available geometry.
+[[nodiscard]] bool title_bar_visible(const QWidget& window, QPoint corner);
+
+// Moves the window so that its frame's centre is the centre of the screen's available
+// geometry, keeping its top-left corner on the screen where the window is larger.
+void centre_on_screen(QWidget& window, const QScreen& screen);
 
 // The size a line edit or a multi-line edit needs to show its whole text without scrolling;
 // an empty size for other controls.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ui/logic/main_dialog_controller.h"
 #include "ui/logic/main_dialog_host.h"
 #include "ui/toolkit/template_dialog.h"
@@ -7,11 +9,15 @@
 namespace numora {
 
 class DataSaver;
+class PlotWindow;
 
 // The main calculator window, in the layout of the small-font option, at the preferences'
-// window position. Its behaviour is the MainDialogController's; this class moves texts and
-// events between it and the widgets, opens the other windows over the same preferences, and
-// hands every change to the data saver. Ctrl+L goes back to the expression box from any control.
+// window position where that is on a screen. Its behaviour is the MainDialogController's; this
+// class moves texts and events between it and the widgets, opens the other windows over the same
+// preferences, and hands every change to the data saver. Ctrl+L goes back to the expression box
+// from any control. F4, or "Plot f(@x)…" in the expression box's context menu, plots the
+// expression in the plot window, made when first asked for, which follows the trig mode and the
+// answer format.
 class MainDialog final : public TemplateDialog, private MainDialogHost {
     Q_OBJECT
 
@@ -20,10 +26,14 @@ class MainDialog final : public TemplateDialog, private MainDialogHost {
     ~MainDialog() override;
 
   protected:
-    void on_command(int id) override { controller_.OnCommand(id); }
+    void on_command(int id) override;
     void on_selection_changed(int id) override { controller_.OnSelectionChanged(id); }
 
   private:
+    // At the saved position when its title bar would be on a screen, else centred on the
+    // primary screen.
+    void place_at(const WindowPosition& position);
+
     // MainDialogHost
     [[nodiscard]] WindowId window_id() const override;
     [[nodiscard]] ScreenRect window_rect() const override;
@@ -40,9 +50,15 @@ class MainDialog final : public TemplateDialog, private MainDialogHost {
     void data_changed() override;
     void close_window() override;
 
+    void open_plot();
+    void show_expression_menu(const QPoint& where);
+    // The plot follows a changed trig mode or answer format, once this handler is through.
+    void preferences_may_have_changed();
+
     DataSaver& saver_;
     Preferences& preferences_;
     MainDialogController controller_;
+    std::unique_ptr<PlotWindow> plot_window_;
 };
 
 // Shows the main window until it closes for good, reopening it in the other layout after
