@@ -218,7 +218,7 @@ template <int exponent, bool fused>
 [[nodiscard, gnu::always_inline]] inline bool whole_power(const double* a, double* out, int n) {
     double outside = 0.0;
     for (int i = 0; i < n; ++i) {
-        out[i] = real_branch_detail::integer_power<fused>(a[i], exponent);
+        out[i] = real_branch_detail::integer_power<fused, exponent>(a[i]);
         outside = real_branch_detail::within_exact_power(a[i], exponent) ? outside : 1.0;
     }
     if (outside != 0.0) {
@@ -243,19 +243,28 @@ template <int exponent>
     return whole_power<exponent, true>(a, out, n);
 }
 
-// By the exponent, from 0 to largest_exact_power (those below 3 are not used), with splits or
-// with fused multiply-adds.
-template <std::size_t... exponent>
-[[nodiscard]] constexpr std::array<RealLoop, sizeof...(exponent)> whole_powers_by_exponent(
-    bool fused, std::index_sequence<exponent...>) {
-    if (fused) {
-        return {fused_whole_power<static_cast<int>(exponent)>...};
+template <int exponent, bool fused>
+[[nodiscard]] constexpr RealLoop whole_power_loop() {
+    if constexpr (exponent < 3) {
+        return nullptr;
+    } else if constexpr (fused) {
+        return fused_whole_power<exponent>;
+    } else {
+        return split_whole_power<exponent>;
     }
-    return {split_whole_power<static_cast<int>(exponent)>...};
 }
+
+template <bool fused, std::size_t... exponent>
+[[nodiscard]] constexpr std::array<RealLoop, sizeof...(exponent)> whole_powers_by_exponent(
+    std::index_sequence<exponent...>) {
+    return {whole_power_loop<static_cast<int>(exponent), fused>()...};
+}
+
+// By the exponent, from 0 to largest_exact_power (none below 3), with splits or with fused
+// multiply-adds.
 inline constexpr std::array<RealLoop, largest_exact_power + 1> whole_powers[2] = {
-    whole_powers_by_exponent(false, std::make_index_sequence<largest_exact_power + 1>()),
-    whole_powers_by_exponent(true, std::make_index_sequence<largest_exact_power + 1>())};
+    whole_powers_by_exponent<false>(std::make_index_sequence<largest_exact_power + 1>()),
+    whole_powers_by_exponent<true>(std::make_index_sequence<largest_exact_power + 1>())};
 
 // A function's real branch at each point, in the trig mode.
 template <TokenType code, TrigMode mode>

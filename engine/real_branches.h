@@ -67,27 +67,51 @@ template <bool fused>
     return {product, error_of_product<fused>(v.hi, a, product) + v.lo * a};
 }
 
-// a^n for n >= 2, bit by bit from the top: the exact square of a, then a product with a where
-// the next bit is set, a square for each further bit, rounded once at the end. Each step is exact
-// or off by about 2^-104 of the power, as long as every power on the way lies well inside
-// 2^-900..2^900. With n a constant the loop unrolls into straight code.
-template <bool fused = false>
-[[nodiscard, gnu::always_inline]] inline double integer_power(double a, int n) {
-    int top = 1;
-    while ((n >> (top + 1)) != 0) {
-        ++top;
+// a^n for a constant n >= 2 with lo carried along: n = 2 the exact square, an even n the square
+// of a^(n/2), an odd n the product of a^(n-1) and a (the bits of n from the top). Each step is
+// exact or off by about 2^-104 of the power, as long as every power on the way lies well inside
+// 2^-900..2^900.
+template <bool fused, int n>
+[[nodiscard, gnu::always_inline]] inline WidePower wide_power(double a) {
+    if constexpr (n == 2) {
+        const double square = a * a;
+        return {square, error_of_product<fused>(a, a, square)};
+    } else if constexpr (n % 2 == 0) {
+        return squared<fused>(wide_power<fused, n / 2>(a));
+    } else {
+        return times<fused>(wide_power<fused, n - 1>(a), a);
     }
-    const double square = a * a;
-    WidePower power = {square, error_of_product<fused>(a, a, square)};
-    for (int bit = top - 1; bit >= 0; --bit) {
-        if (bit != top - 1) {
-            power = squared<fused>(power);
-        }
-        if (((n >> bit) & 1) != 0) {
-            power = times<fused>(power, a);
-        }
-    }
+}
+
+// a^n rounded once, for a constant n or, with n from 3 to largest_exact_power, one known only
+// when running.
+template <bool fused, int n>
+[[nodiscard, gnu::always_inline]] inline double integer_power(double a) {
+    const WidePower power = wide_power<fused, n>(a);
     return power.hi + power.lo;
+}
+
+template <bool fused = false>
+[[nodiscard]] inline double integer_power(double a, int n) {
+    static_assert(largest_exact_power == 10, "a case for every whole exponent");
+    switch (n) {
+        case 3:
+            return integer_power<fused, 3>(a);
+        case 4:
+            return integer_power<fused, 4>(a);
+        case 5:
+            return integer_power<fused, 5>(a);
+        case 6:
+            return integer_power<fused, 6>(a);
+        case 7:
+            return integer_power<fused, 7>(a);
+        case 8:
+            return integer_power<fused, 8>(a);
+        case 9:
+            return integer_power<fused, 9>(a);
+        default:
+            return integer_power<fused, 10>(a);
+    }
 }
 
 // Whether the processor has fused multiply-adds, which integer_power<true> needs.
