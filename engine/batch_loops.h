@@ -106,7 +106,7 @@ template <int sa, int sb, int sc, typename Step>
     const double b0 = b[0];
     const double c0 = c[0];
     double missed = 0.0;  // a double, so that the vectorizer keeps it beside the values
-#pragma GCC unroll 2
+#pragma GCC unroll 2      // two vectors of points an iteration, for half the loop's own work
     for (int i = 0; i < n; ++i) {
         const double x = sa == 0 ? a0 : a[i];
         const double y = sb == 0 ? b0 : b[i];
