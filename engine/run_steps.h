@@ -130,6 +130,32 @@ template <typename Third>
         case real_minus_quotient:
             value = third() - (a / b + 0.0);
             return b != 0.0;
+        // The functions integrands use most, called directly; any other through its step.
+        case run_kind(token_sin):
+            value = a;
+            return real_branch_in_mode<token_sin>(value, mode);
+        case run_kind(token_cos):
+            value = a;
+            return real_branch_in_mode<token_cos>(value, mode);
+        case run_kind(token_tan):
+            value = a;
+            return real_branch_in_mode<token_tan>(value, mode);
+        case run_kind(token_exp):
+            value = a;
+            return real_branch_in_mode<token_exp>(value, mode);
+        case run_kind(token_sqrt):
+            value = a;
+            return real_branch_in_mode<token_sqrt>(value, mode);
+        case run_kind(token_log):
+        case run_kind(token_ln):
+            value = a;
+            return real_branch_in_mode<token_log>(value, mode);
+        case run_kind(token_atan):
+            value = a;
+            return real_branch_in_mode<token_atan>(value, mode);
+        case run_kind(token_abs):
+            value = a;
+            return real_branch_in_mode<token_abs>(value, mode);
         default: {
             const FunctionValue result = function_steps[static_cast<std::size_t>(kind)](a, mode);
             value = result.value;
