@@ -50,11 +50,49 @@ struct PlannedStep {
     int links;
 };
 
-// The real steps of the batch under way. A step whose operands all points share has no loop:
-// it is computed once, into the program's real work slot of its result.
+// What a plan was made for: a program at one address, with these real steps, these values in
+// the list's work slots (the other variables' among them; the batched variable's slot, which
+// the batch does not read, left out) and this batched variable. A batch of the same finds the
+// plan made (slope and root's scan hand over a few points at a time).
+struct PlanKey {
+    const CompiledProgram* program;
+    std::int32_t variable_slot;
+    TrigMode mode;
+    std::int32_t step_count;
+    std::int32_t result_slot;
+    RealStep steps[instruction_capacity];
+    double values[token_capacity];
+
+    [[nodiscard]] bool holds(const CompiledProgram& p, std::int32_t slot) const {
+        return program == &p && variable_slot == slot && mode == p.trig_mode &&
+               step_count == p.real_step_count && result_slot == p.real_result_slot &&
+               std::memcmp(steps, p.real_steps, sizeof(RealStep) * step_count) == 0 &&
+               same_values(p.real_work, 0, slot < 0 ? token_capacity : slot) &&
+               (slot < 0 || same_values(p.real_work, slot + 1, token_capacity));
+    }
+
+    [[nodiscard]] bool same_values(const double* work, int from, int to) const {
+        return std::memcmp(values + from, work + from, sizeof(double) * (to - from)) == 0;
+    }
+
+    void take(const CompiledProgram& p, std::int32_t slot) {
+        program = &p;
+        variable_slot = slot;
+        mode = p.trig_mode;
+        step_count = p.real_step_count;
+        result_slot = p.real_result_slot;
+        std::memcpy(steps, p.real_steps, sizeof(RealStep) * step_count);
+        std::memcpy(values, p.real_work, sizeof values);
+    }
+};
+
+// The real steps of a batch. A step whose operands all points share has no loop: it is computed
+// once, into `shared`, which no run writes but the planning.
 struct RealPlan {
+    PlanKey key;
     PlannedStep steps[instruction_capacity];
     batch_loops::HornerTerm terms[instruction_capacity];  // of the steps in chains
+    double shared[instruction_capacity];
     int count;
     Operand<double> result;
     bool possible;  // false when the run over real parts alone fails at a shared step
@@ -159,18 +197,22 @@ void plan_horner_chains(const CompiledProgram& program) {
 }
 
 // Plans the real steps of `program` for a batch over the variable in work slot `variable_slot`
-// (-1 when the program does not read it), the other variables loaded.
-void plan_real_steps(CompiledProgram& program, std::int32_t variable_slot) {
-    double* const work = program.real_work;
+// (-1 when the program does not read it), the other variables loaded, unless the plan made last
+// is for the same.
+void plan_real_steps(const CompiledProgram& program, std::int32_t variable_slot) {
+    if (plan.key.holds(program, variable_slot)) {
+        return;
+    }
+    plan.key.take(program, variable_slot);
+    const double* const work = program.real_work;
     const auto operand = [&](std::int32_t slot) -> Operand<double> {
         if (slot == variable_slot) {
             return {chunk.real_variable, 1};
         }
         if (slot >= token_capacity) {
             const int k = slot - token_capacity;
-            if (plan.steps[k].loop != nullptr) {
-                return {chunk.real_results[k], 1};
-            }
+            return plan.steps[k].loop != nullptr ? Operand<double>{chunk.real_results[k], 1}
+                                                 : Operand<double>{&plan.shared[k], 0};
         }
         return {&work[slot], 0};
     };
@@ -188,7 +230,7 @@ void plan_real_steps(CompiledProgram& program, std::int32_t variable_slot) {
             const double c_value = c.values[0];
             plan.possible &= run_steps::real_step(
                 step.kind, program.trig_mode, a.values[0], b.values[0],
-                [c_value] { return c_value; }, work[token_capacity + k]);
+                [c_value] { return c_value; }, plan.shared[k]);
             continue;
         }
         const bool horner_link =

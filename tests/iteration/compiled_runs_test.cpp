@@ -250,6 +250,21 @@ TEST_F(CompiledRuns, AFullListRunsAsWritten) {
     }
 }
 
+// A batch plans its steps once for the batches after it of the same program and values: a
+// changed value written in the line or of another variable is one it must see.
+TEST_F(CompiledRuns, ABatchFollowsTheValuesItRunsWith) {
+    const std::vector<ComplexValue> xs = points();
+    iteration_values[1] = {1.0, 0.0};
+    for (const char* text : {"2*@x+sqrt(b)*@x^b", "3*@x+sqrt(b)*@x^b"}) {
+        ASSERT_NO_FATAL_FAILURE(compile(text, TrigMode::radians));
+        for (double b : {1.0, 4.0, 2.0, 2.0}) {
+            SCOPED_TRACE(::testing::Message() << "b = " << b);
+            iteration_values[1] = {b, 0.0};
+            ASSERT_NO_FATAL_FAILURE(expect_runs_as_written(text, xs));
+        }
+    }
+}
+
 // A batch that does not fail leaves the error state as it found it, as runs one at a time do.
 TEST_F(CompiledRuns, ASucceedingBatchLeavesTheErrorAlone) {
     ASSERT_NO_FATAL_FAILURE(compile("1/@x", TrigMode::radians));
