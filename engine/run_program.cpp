@@ -39,9 +39,9 @@ namespace {
                                    program.work[token_capacity + g]);
 }
 
-// The run over real parts alone, in a real line with real values: false when a variable is not
-// real with +0i, or at the first instruction without its real shortcut, which the complex run
-// then takes the long way.
+// The run over real parts alone, in a real line with real values, over the program's real
+// steps: false when a variable is not real with +0i, or at the first step without its real
+// shortcut, after which the complex run takes every instruction's shortcut or its long way.
 bool run_real(CompiledProgram& program, double& re) {
     double* const work = program.real_work;
     bool real = true;
