@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Numora in Release, installs it into the user's own prefix
 # (~/.local, or PREFIX) and starts the calculator window. Without a display it starts the
 # interactive numora-cli eval instead, with the arguments given here. Everything but the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the tests need when it is missing, builds Numora with its tests (not the
 # benchmarks), and runs every test through CTest: the window tests on Qt's offscreen platform,
 # the end-to-end sessions of the installed program under Xvfb.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program: its own options before the toolkit, then the data folder's lock (or the
 // running program's window raised), settings before any window, then the main window until it
 // closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/comparison_report.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of evaluating a typical line from text, as the main window's "=" does.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/engine_calls.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The engine as the benchmarks call it: formulas compiled as an iteration function's first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/formulas.h"
 
 #include <benchmark/benchmark.h>

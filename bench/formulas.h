@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The formulas the iteration benchmark compares, each as our engine reads it, as muparser reads

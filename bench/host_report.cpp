@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/host_report.h"
 
 #include <fstream>

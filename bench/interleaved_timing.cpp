@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/interleaved_timing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Timings of comparisons whose columns alternate repetition by repetition in one process:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The iteration functions' costs beside muparser and the same formulas in C++, as tables whose
 // columns alternate repetition by repetition. Pin it to one processor: taskset -c 2 ...
 //

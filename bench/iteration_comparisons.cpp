@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/iteration_comparisons.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The comparisons of the iteration benchmark, each a table of rows whose cells time the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/muparser_formula.h"
 
 #include <cmath>

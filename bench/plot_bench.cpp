@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one redraw of the plot window costs: a plot of sin(@x)*exp(-@x/10) over [0, 100] with a
 // plot area 1000 pixels wide, sampled (two points a column, refined where it bends) and drawn
 // with QPainter into an image, as a pan or a zoom redraws it. The goal is under 20 ms.

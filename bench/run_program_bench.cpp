@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one run of a compiled expression, as the iteration functions and the nonlinear
 // solver pay it thousands of times per call.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The matrix toolkit against Eigen's FullPivLU on the same well-conditioned systems: both
 // solve A x = b and invert A, ours in one Gauss-Jordan pass, Eigen by a decomposition followed
 // by solve() and inverse(). Then a whole nonlinear Solve, from the field texts to the stored

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of the desktop program beside speedcrunch, in one run under Xvfb: the time from
 # process start until the main window is mapped, and the resident memory 1.5 s after start;
 # then the two ratios numora/speedcrunch (medians) against their goals.

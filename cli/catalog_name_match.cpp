@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/catalog_name_match.h"
 
 #include <charconv>

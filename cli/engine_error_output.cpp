@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/engine_error_output.h"
 
 #include <cstdio>

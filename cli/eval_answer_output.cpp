@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/eval_answer_output.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/interactive_eval.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line editor over libedit.
 #include <histedit.h>
 #include <unistd.h>

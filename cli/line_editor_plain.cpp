@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line editor where numora-cli is built without libedit: plain lines, as the terminal
 // edits them, and no history.
 #include <unistd.h>

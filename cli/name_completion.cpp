@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/name_completion.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/system_table.h"
 
 #include <string>

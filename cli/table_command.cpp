@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // table: f(@x) at evenly spaced points, a row per line.
 #include <charconv>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/process_state.h"
 
 #include "engine/engine_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The loops of run_program_batch's run over real parts alone: one for each kind of real step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Planning the real steps of a batch: each step's loop and operands, the steps all points share
 // computed once, and the chains of Horner's scheme.
 #include "engine/batch_plan.h"

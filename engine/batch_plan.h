@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The plan of run_program_batch's run over real parts alone: for each real step of a program,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Argument patterns of the built-in functions that take more than one argument.
 #include "engine/builtin_function_table.h"
 #include "engine/engine_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Logarithms, exp, sqrt, abs, fact, the hyperbolic functions and the part-by-part functions.
 #include "engine/builtin_functions.h"
 

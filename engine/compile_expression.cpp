@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiling a token list: innermost parentheses first, function calls, then the rest.
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"

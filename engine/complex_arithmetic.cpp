@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/complex_arithmetic.h"
 
 #include <cfloat>

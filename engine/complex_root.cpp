@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // find_complex_root: the secant method of rootc.
 #include <cmath>
 

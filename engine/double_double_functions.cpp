@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/double_double_functions.h"
 
 #include <cmath>

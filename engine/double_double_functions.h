@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // sin, cos, sinh and cosh of a double to about twice the precision of a double, for checking

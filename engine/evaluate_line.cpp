@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/evaluate_line.h"
 
 #include "engine/engine_state.h"

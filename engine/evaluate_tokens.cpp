@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Evaluating the statement's own token list.
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"

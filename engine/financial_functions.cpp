@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pmt, fv and pv: compound interest with a whole number of periods.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/infinite_parts.h"
 
 #include <cmath>

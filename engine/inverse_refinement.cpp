@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/inverse_refinement.h"
 
 #include <cmath>

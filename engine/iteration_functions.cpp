@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // integ, slope, root and rootc: splitting and checking the arguments, compiling the first one
 // once, and handing it to the numeric routine.
 #include "engine/iteration_functions.h"

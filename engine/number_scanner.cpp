@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers, imaginary literals and clock values.
 #include <charconv>
 #include <cmath>

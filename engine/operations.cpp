@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/operations.h"
 
 #include "engine/builtin_function_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/program_integrand.h"
 
 namespace numora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/real_branches.h"
 
 namespace numora::real_branch_detail {

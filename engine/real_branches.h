@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The real branches of the operations, each written once: the operations themselves take them,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps of a run over real parts alone, planned once when compiling.
 #include <algorithm>
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // find_first_root: the panel scan of root.
 #include "engine/root_finding.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two ways find_first_root closes in on a root it has spotted: inside a bracket, and at a
 // point where f touches zero.
 #include <cmath>

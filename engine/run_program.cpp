@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"
 #include "engine/run_steps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One compiled program over many points: each step runs over a chunk of points before the next
 // one, so that its decoding is paid once per batch instead of once per point. As in
 // run_program, a chunk of real points first runs over real parts alone, with the program's real

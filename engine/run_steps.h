@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What one instruction of a compiled program does to one point, for the two runners: one run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/scaled_quotient.h"
 
 #include <algorithm>

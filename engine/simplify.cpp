@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Operator precedence inside one parenthesis-free stretch of tokens.
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unlinking tokens that the compiler has consumed.
 #include "engine/engine_state.h"
 #include "engine/evaluator.h"

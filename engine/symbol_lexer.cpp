@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Symbols: operators, function names, constants, iteration variables and user variables.
 #include <cmath>
 

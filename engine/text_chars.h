@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Character tests of the expression language, ASCII only and independent of the locale, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/token_list.h"
 
 namespace numora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cos, sin, tan, their inverses and atan2.
 #include <cmath>
 #include <numbers>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sums and products carried to about twice the precision of a double, for the few places where

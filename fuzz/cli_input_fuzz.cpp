@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the readers of numora-cli's own input: the tables of --table and the
 // lines of eval, as they are, after a failing read and repeated for ever. Every reader must end,
 // keep its texts terminated and within their size, and report what it refused.

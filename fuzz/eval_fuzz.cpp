@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the engine as lines of up to 300 characters, and formats whatever
 // comes out under the answer format the first bytes choose.
 #include <cstddef>

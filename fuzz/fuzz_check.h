@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a fuzz target asserts: a broken promise stops the run where libFuzzer can see it, in

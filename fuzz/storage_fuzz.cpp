@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes as one of the six data files, as a settings key file, or as a
 // preference string. Loading must stay inside every table, a save and reload must give back
 // what was loaded, and a settings file must read the same after being written back. The bytes

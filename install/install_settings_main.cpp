@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // numora-install-settings PROGRAM [STAGING]: the installer's step that writes the machine-wide
 // settings key for the numora program at its final path PROGRAM; STAGING is the DESTDIR of a
 // staged installation. Prints what it wrote in the manner of cmake --install.

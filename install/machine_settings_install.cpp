@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "install/machine_settings_install.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sampling a function for its plot: a grid of two points per pixel column, refined where the
 // line bends or ends, and the stretches no line may cross.
 #include "plot/function_samples.h"

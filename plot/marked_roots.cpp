@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/marked_roots.h"
 
 #include <algorithm>

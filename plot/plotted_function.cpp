@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plot's reading of a typed line: which function to draw, and what the call around it says.
 #include "plot/plotted_function.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/shared_progress_window.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "resources/string_table.h"
 
 #include <algorithm>

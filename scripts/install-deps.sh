@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing Numora need, when they are missing.
 # Usage: scripts/install-deps.sh [--fuzz] [--bench]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/elimination_steps.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/input_error_status.h"
 
 #include "engine/text_chars.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/is_blank_text.h"
 
 #include "engine/text_chars.h"

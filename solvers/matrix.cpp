@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/matrix.h"
 
 #include <cstddef>

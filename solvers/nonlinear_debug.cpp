@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/input_error_status.h"
 #include "solvers/nonlinear_outcome.h"
 #include "solvers/nonlinear_system_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/nonlinear_equations.h"
 
 #include "engine/engine_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/nonlinear_iteration.h"
 
 #include <cmath>

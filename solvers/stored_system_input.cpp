@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/stored_system_input.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/linear_system_cells.h"
 #include "solvers/nonlinear_system_texts.h"
 

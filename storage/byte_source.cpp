@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/byte_source.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/expression_history.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/line_end_translation.h"
 
 #include <cstring>

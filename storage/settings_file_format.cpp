@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/settings_file_format.h"
 
 #include <charconv>

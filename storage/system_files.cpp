@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/system_files.h"
 
 #include "storage/line_end_translation.h"

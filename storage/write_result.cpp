@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/write_result.h"
 
 #include <system_error>

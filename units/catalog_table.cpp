@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unit catalog as data: the categories, then one row per unit (category, name, factor).
 // Order is part of the data: the unit-preferences file and the combo boxes use the indexes.
 #include "units/catalog_table.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # numora-cli eval on input without end (/dev/zero: one line of NULs that never ends) answers
 # that line as soon as it is longer than an expression may be, and reads on without storing it:
 # endless_eval_input.sh CLI. The minute allowed is only a guard against hanging.

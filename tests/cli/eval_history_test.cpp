@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/eval_history.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/function_list.h"
 
 #include <gtest/gtest.h>

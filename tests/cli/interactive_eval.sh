@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # numora-cli eval at a terminal, driven as a person would: keys typed into a tmux pane, and the
 # pane's screen read back. interactive_eval.sh CLI EDITING, EDITING being ON when numora-cli was
 # built with libedit (then editing, Up, Tab and the history across runs are tried too).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one golden file through numora-cli: run_golden.sh CLI FILE.
 #   $ ARGS   starts a case: numora-cli's arguments, split as a shell splits them ("$" alone: none)
 #   < TEXT   a line of standard input

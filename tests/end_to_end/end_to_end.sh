@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End-to-end sessions of the desktop program under Xvfb, typed with xdotool, started as the
 # desktop's menu starts it: by the Exec line of the desktop entry ENTRY, with PREFIX/bin first
 # on the PATH. PREFIX holds bin/numora and its machine-wide settings: an installation, or a

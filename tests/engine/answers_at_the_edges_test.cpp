@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed lines whose answers lie at the edges of the double range, or whose written formulas
 // cancel or meet inf * 0 on the way: the value to the last bit and the text the main window
 // shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/builtin_functions.h"
 
 #include <gtest/gtest.h>

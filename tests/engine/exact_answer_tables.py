@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the tables of true values that exact_answers_test and steep_integrals_test read.
 
     python3 tests/engine/exact_answer_tables.py > tests/engine/exact_answer_tables.inc

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typed lines checked to the ulp against their true values: the tables of
 // exact_answer_tables.inc, written by exact_answer_tables.py from exact rational arithmetic and
 // 2600-bit arithmetic.

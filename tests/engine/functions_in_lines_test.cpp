@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines that call the built-in functions: the evaluator's calls, argument binding and the
 // error positions it gives the functions' failures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/user_variables.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the terminal examples of a manual page or a help topic and compares what they print:
 # check_cli_examples.sh CLI PAGE. Each .EX ... .EE block of a manual page, and each
 # <pre class="cli-session"> ... </pre> block of a topic, is a terminal session in a fresh folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/help/help_examples.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every example of the help topics and of numora(1) is typed into the engine the way the main
 // window and the system windows do it, and must give the answer the help prints.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grabs the help viewer on the functions and the linear-systems topics, in a light and a dark
 // palette, and on every page of its contents in the light one, into PNGs for a person to look
 // at: help_screenshots FOLDER. The scale comes from QT_SCALE_FACTOR, and the file names say it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer driven as a person uses it: through the three functions the program calls,
 // the search field, the topic list, the links and the toolbar.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both runners of a compiled program, one point at a time and many points at once, against the
 // written algorithm: every instruction in order through apply_operation. Bit for bit, signed
 // zeros and infinities included, and failures with their code and position. A NaN only has to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule for computations and events (platform/computation.h): while integ, root or a
 // nonlinear Solve lets events run, a computation is known to be in progress, and a cancel
 // requested from an event (as the termination signal does) stops it at its next query.

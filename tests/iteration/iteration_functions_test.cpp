@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four iteration functions typed into lines, as evaluate_line sees them.
 #include "engine/iteration_functions.h"
 #include "core/process_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/root_finding.h"
 
 #include <gtest/gtest.h>

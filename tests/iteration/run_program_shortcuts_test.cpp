@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The runners take shortcuts for real operands; they must give bit for bit what
 // apply_operation gives, signed zeros, infinities, NaNs and errors included, one point at a time
 // and many points at once.

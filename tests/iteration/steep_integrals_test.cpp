@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // integ against its written rules on integrals near 0 with a steep point, where the agreement
 // test asks for panels narrower than the doubles: it must converge wherever the rules do, and
 // never land farther from the true value (steep_integral_table.inc, from mpmath's quadrature).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // integ as its written rules give it, step by step in plain doubles: sums in the order of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/plotted_function.h"
 
 #include <cmath>

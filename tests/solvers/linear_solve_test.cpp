@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/linear_solve.h"
 
 #include <gtest/gtest.h>

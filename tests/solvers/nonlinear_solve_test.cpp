@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solvers/nonlinear_solve.h"
 
 #include <gtest/gtest.h>

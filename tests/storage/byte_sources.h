@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Sources that real files rarely give on demand, for the tests and the storage fuzz target:

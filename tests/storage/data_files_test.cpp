@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/data_files.h"
 
 #include <gtest/gtest.h>

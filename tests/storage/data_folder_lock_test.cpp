@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/data_folder_lock.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "storage/system_files.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader hears: every control of every window has a name, and a control with a
 // tooltip has it as its description.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base converter driven as a person uses it: typing and pasting into its fields by number,
 // "=" and Enter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the data files are written besides the main window's closing.
 
 #include <QtTest>

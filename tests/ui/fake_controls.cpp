@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/ui/fake_controls.h"
 
 namespace numora::testing {

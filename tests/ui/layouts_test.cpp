@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every layout of the program, as data: the keys its captions mark, and the captions that name
 // its other controls.
 

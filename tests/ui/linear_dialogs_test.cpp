@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system chooser and the linear-system windows driven as a person uses them: typing into
 // the cells by number, the buttons, Enter, and the boxes and windows that come up over them.
 

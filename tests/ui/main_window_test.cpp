@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven as a person uses it: keys and clicks on its controls by number.
 
 #include <QClipboard>

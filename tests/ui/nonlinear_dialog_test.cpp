@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nonlinear-system window driven as a person uses it: typing into its fields by number,
 // the buttons, Enter, the progress window and the boxes that come up over it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plot window driven as a person uses it: F4 and the context menu in the main window, then
 // keys, the wheel and the mouse on the plot; and what it draws, looked at in its pixels.
 

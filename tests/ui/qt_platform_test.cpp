@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop platform: error boxes, the work area and the progress-and-cancel window as the
 // core's computations drive it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One running program for each data folder: the lock decides, the socket carries the request.
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grabs every window into PNGs under the build folder, for a person to look at, at the scale
 // factor the test runs with, in a light and a dark palette: screenshots/scale-N/light/... and
 // screenshots/scale-N/dark/...

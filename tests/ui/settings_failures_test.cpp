@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/settings_failures.h"
 
 #include <gtest/gtest.h>

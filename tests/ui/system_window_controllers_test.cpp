@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows of the systems of equations without Qt, against fake controls and a host that
 // remembers what they asked of it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialog toolkit on a layout of its own: placement in dialog units, keys, radio groups,
 // typing filters, notifications and the length check.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every window on the screen at any scale and screen size, its labels whole: sized down with its
 // controls scrolled where the screen is too small; the results and the nonlinear window as large as
 // their texts need and resizable, their boxes growing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "units/base_conversion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The catalog as the user sees it, written out independently of units/catalog_table.cpp: every
 // factor as its shortest decimal text, so a test can read it back and demand the same bits.
 #include "tests/units/expected_catalog.h"

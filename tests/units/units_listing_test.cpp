@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // numora-cli's `units` lists the catalog, as lines and with --json as one object; both are held
 // here against the one independent statement of it, tests/units/expected_catalog.cpp.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/help/help_search.h"
 
 #include <QTextDocument>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the page of handy formulas and information: its hand-written template with the unit
 // catalog put in place of the line "<!-- unit catalog -->". The catalog comes from the program's
 // own tables at build time, so the help cannot disagree with the conversions.

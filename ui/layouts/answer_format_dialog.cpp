@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/answer_format_dialog.h"
 
 namespace numora {

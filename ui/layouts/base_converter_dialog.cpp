@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/base_converter_dialog.h"
 
 namespace numora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/control_caption.h"
 
 #include <cctype>

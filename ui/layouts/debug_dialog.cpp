@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/debug_dialog.h"
 
 namespace numora {

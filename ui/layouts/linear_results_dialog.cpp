@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/linear_system_dialogs.h"
 
 namespace numora {

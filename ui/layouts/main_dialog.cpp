@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/main_dialog.h"
 
 #include "ui/layouts/plot_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/message_dialogs.h"
 
 namespace numora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/nonlinear_dialog.h"
 
 #include <array>

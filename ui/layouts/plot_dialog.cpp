@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/plot_dialog.h"
 
 namespace numora {

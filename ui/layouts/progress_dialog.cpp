@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/progress_dialog.h"
 
 namespace numora {

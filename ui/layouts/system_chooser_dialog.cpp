@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/layouts/system_chooser_dialog.h"
 
 namespace numora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/answer_format_controller.h"
 
 #include "ui/layouts/answer_format_dialog.h"

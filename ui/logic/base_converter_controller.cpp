@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/base_converter_controller.h"
 
 #include "ui/layouts/base_converter_dialog.h"

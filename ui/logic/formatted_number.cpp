@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/formatted_number.h"
 
 namespace numora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/linear_input_controller.h"
 
 #include <algorithm>

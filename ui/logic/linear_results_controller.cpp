@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/linear_results_controller.h"
 
 #include "solvers/linear_solve.h"

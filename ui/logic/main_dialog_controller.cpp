@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/main_dialog_controller.h"
 
 #include "engine/engine_state.h"

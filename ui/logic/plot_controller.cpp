@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/plot_controller.h"
 
 #include <algorithm>

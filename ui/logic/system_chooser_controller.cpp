@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/system_chooser_controller.h"
 
 #include "ui/layouts/system_chooser_dialog.h"

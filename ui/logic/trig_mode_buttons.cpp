@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/logic/trig_mode_buttons.h"
 
 #include "ui/layouts/shared_controls.h"

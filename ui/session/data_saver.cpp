@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/session/data_saver.h"
 
 #include <sys/socket.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/session/running_instance.h"
 
 #include <sys/un.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module the program loads to save pictures as SVG; it alone links the SVG library.
 #include "ui/svg/svg_module.h"
 

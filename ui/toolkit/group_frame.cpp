@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/group_frame.h"
 
 #include <QAccessibleWidget>

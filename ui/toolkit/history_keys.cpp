@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/history_keys.h"
 
 #include <QComboBox>

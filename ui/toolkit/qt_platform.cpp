@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/qt_platform.h"
 
 #include <QApplication>

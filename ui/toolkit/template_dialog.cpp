@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/template_dialog.h"
 
 #include <QAbstractItemView>

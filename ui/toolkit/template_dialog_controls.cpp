@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of a TemplateDialog as DialogControls: texts, states and lists by number.
 
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/wait_cursor.h"
 
 #include <QCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolkit/window_fit.h"
 
 #include <QAbstractTextDocumentLayout>

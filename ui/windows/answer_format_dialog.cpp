@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/answer_format_dialog.h"
 
 #include "ui/layouts/answer_format_dialog.h"

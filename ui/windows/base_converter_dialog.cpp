@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/base_converter_dialog.h"
 
 #include "ui/layouts/base_converter_dialog.h"

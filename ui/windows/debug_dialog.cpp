@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/debug_dialog.h"
 
 #include "solvers/input_error_status.h"

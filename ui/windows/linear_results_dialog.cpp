@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/linear_results_dialog.h"
 
 #include "ui/layouts/linear_system_dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/plot_canvas.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/plot_window.h"
 
 #include <QApplication>

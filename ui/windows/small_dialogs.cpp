@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/small_dialogs.h"
 
 #include "ui/layouts/message_dialogs.h"

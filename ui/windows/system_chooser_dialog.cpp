@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/system_chooser_dialog.h"
 
 #include "ui/layouts/system_chooser_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/windows/system_window.h"
 
 #include "ui/help/help.h"
