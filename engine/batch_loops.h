@@ -239,8 +239,8 @@ template <int exponent>
 }
 
 template <int exponent>
-[[nodiscard, gnu::target("fma")]] bool fused_whole_power(const double* a, const double*,
-                                                         const double*, double* out, int n) {
+[[nodiscard, NUMORA_FMA_TARGET]] bool fused_whole_power(const double* a, const double*,
+                                                        const double*, double* out, int n) {
     return whole_power<exponent, true>(a, out, n);
 }
 

@@ -3,7 +3,7 @@
 
 namespace numora::real_branch_detail {
 
-[[gnu::target("fma")]] double fused_integer_power(double a, int n) {
+[[NUMORA_FMA_TARGET]] double fused_integer_power(double a, int n) {
     return integer_power<true>(a, n);
 }
 

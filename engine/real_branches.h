@@ -115,6 +115,14 @@ template <bool fused = false>
     }
 }
 
+// x86 processors may lack fused multiply-adds, so what uses them is compiled for them apart
+// and chosen at run time; elsewhere it is compiled as it is, and not chosen.
+#if defined(__x86_64__) || defined(__i386__)
+#define NUMORA_FMA_TARGET gnu::target("fma")
+#else
+#define NUMORA_FMA_TARGET
+#endif
+
 // Whether the processor has fused multiply-adds, which integer_power<true> needs.
 [[nodiscard]] inline bool has_fused_multiply_add() {
 #if defined(__x86_64__) || defined(__i386__)
