@@ -200,7 +200,8 @@ void DataSaver::finish_termination() {
     termination_pending_ = false;
     if (main_window_ != nullptr) {
         write_now();
-        tell_failures(true);
+        // Tells what failed; the quit that follows finds nothing left to save again.
+        attach(nullptr);
     }
     if (after_termination_) {
         after_termination_();
