@@ -24,7 +24,7 @@ Answer evaluate_answer(std::string_view text, TrigMode mode) {
     Answer answer;
     answer.trig_mode = mode;
     if (text.size() > static_cast<std::size_t>(max_expression_length)) {
-        raise_custom_error("Too Many Characters Input", -1);
+        raise_custom_error(too_many_characters_text, -1);
         answer.status = AnswerStatus::error;
         return answer;
     }

@@ -10,6 +10,8 @@
 namespace numora {
 
 inline constexpr int max_expression_length = 255;
+// The error of a line longer than that, and the text of the box the main window shows for it.
+inline constexpr char too_many_characters_text[] = "Too Many Characters Input";
 
 enum class AnswerStatus { value, nothing, error };
 

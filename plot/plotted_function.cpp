@@ -15,8 +15,6 @@
 namespace numora {
 namespace {
 
-constexpr char too_long_message[] = "Too Many Characters Input";
-
 // The statement the plot reads: white space dropped, and the position in the typed line of
 // every character kept.
 struct Statement {
@@ -36,7 +34,8 @@ void fail_with(PlotError& error, std::int32_t code, std::int32_t position, const
 // the error for a control character (2003) or a line over 255 characters.
 [[nodiscard]] bool take_statement(std::string_view line, Statement& statement, PlotError& error) {
     if (line.size() > static_cast<std::size_t>(max_expression_length)) {
-        fail_with(error, -1, -1, too_long_message);
+        raise_custom_error(too_many_characters_text, -1);
+        take_engine_error(error);
         return false;
     }
     int length = 0;

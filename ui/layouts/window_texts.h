@@ -16,7 +16,6 @@ inline constexpr char imaginary_component_caption[] = "Imaginary Component";
 inline constexpr char answer_error_text[] = "Error in expression";
 inline constexpr char units_error_text[] = " Error in expression";
 
-inline constexpr char too_many_characters_message[] = "Too Many Characters Input";
 // The caption of every error box of the windows.
 inline constexpr char error_caption[] = "Error";
 

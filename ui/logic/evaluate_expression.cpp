@@ -29,7 +29,7 @@ void MainDialogController::EvaluateExpression() {
     const Answer answer = evaluate_answer(typed, preferences_.trig_mode);
     preferences_.trig_mode = answer.trig_mode;
     if (too_long) {
-        show_error_box(host_.window_id(), too_many_characters_message, error_caption);
+        show_error_box(host_.window_id(), too_many_characters_text, error_caption);
     }
 
     std::string answer_text;
