@@ -97,15 +97,12 @@ int run_table(const CommandLine& line) {
     double a = 0.0;
     double b = 0.0;
     int steps = 0;
-    for (const int status : {read_function(line, *f), evaluate_limit(line, 1, a)}) {
-        if (status != exit_ok) {
-            return status;
-        }
-    }
-    if (const int status = evaluate_limit(line, 2, b); status != exit_ok) {
-        return status;
-    }
-    if (const int status = read_steps(line, steps); status != exit_ok) {
+    // The first fault is the one told.
+    int status = read_function(line, *f);
+    status = status == exit_ok ? evaluate_limit(line, 1, a) : status;
+    status = status == exit_ok ? evaluate_limit(line, 2, b) : status;
+    status = status == exit_ok ? read_steps(line, steps) : status;
+    if (status != exit_ok) {
         return status;
     }
     const int count = steps + 1;
