@@ -92,13 +92,6 @@ bool is_operand(const char* argument) {
     return argument[0] != '-' || (argument[1] != '-' && !is_ascii_letter(argument[1]));
 }
 
-bool parse_integer(const char* text, int low, int high, int& value) {
-    const std::string_view digits = text;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size() && value >= low &&
-           value <= high;
-}
-
 class Parser {
   public:
     Parser(const CommandSpec& spec, CommandLine& line) : spec_(spec), line_(line) {
@@ -238,6 +231,13 @@ class Parser {
 };
 
 }  // namespace
+
+bool parse_integer(const char* text, int low, int high, int& value) {
+    const std::string_view digits = text;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() && value >= low &&
+           value <= high;
+}
 
 ParseOutcome parse_command_line(const CommandSpec& spec, int argc, char** argv, CommandLine& line) {
     line.command = &spec;

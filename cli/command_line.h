@@ -55,6 +55,9 @@ enum class ParseOutcome { run, help_shown, usage_error };
 // output (help_shown). A mistake writes "numora-cli COMMAND: WHAT" and the usage line to
 // standard error (usage_error): an unknown option, a missing or invalid value, both --degrees
 // and --radians, an operand missing or too many.
+// Whether text is a whole number from low to high, in value; nothing else may follow it.
+[[nodiscard]] bool parse_integer(const char* text, int low, int high, int& value);
+
 [[nodiscard]] ParseOutcome parse_command_line(const CommandSpec& spec, int argc, char** argv,
                                               CommandLine& line);
 

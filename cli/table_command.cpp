@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // table: f(@x) at evenly spaced points, a row per line.
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -44,9 +42,7 @@ int evaluate_limit(const CommandLine& line, int operand, double& value) {
 
 int read_steps(const CommandLine& line, int& steps) {
     const char* text = line.operands[3];
-    const char* end = text + std::strlen(text);
-    const auto [stop, failure] = std::from_chars(text, end, steps);
-    if (failure != std::errc() || stop != end || steps < 1 || steps > most_steps) {
+    if (!parse_integer(text, 1, most_steps, steps)) {
         const std::string message =
             "N takes 1 to " + std::to_string(most_steps) + ", not '" + text + "'";
         return usage_error(*line.command, message.c_str());
