@@ -127,6 +127,22 @@ class PlotWindowTest : public QObject {
         QVERIFY(first->isVisible());
     }
 
+    // The same line plotted again keeps the part of the axis it showed; another line starts
+    // from its own interval.
+    void the_same_line_plotted_again_keeps_its_view() {
+        PlotWindow* window = plot(QStringLiteral("sin(@x)"));
+        QVERIFY(window != nullptr);
+        QTest::keyClick(&window->canvas(), Qt::Key_Right);
+        const PlotView panned = scene(*window).view;
+        QVERIFY(panned.x_min > -10.0);
+        QCOMPARE(plot(QStringLiteral("sin(@x)")), window);
+        QCOMPARE(scene(*window).view.x_min, panned.x_min);
+        QCOMPARE(scene(*window).view.x_max, panned.x_max);
+        plot(QStringLiteral("cos(@x)"));
+        QCOMPARE(scene(*window).view.x_min, -10.0);
+        QCOMPARE(scene(*window).view.x_max, 10.0);
+    }
+
     void the_context_menu_of_the_expression_box_plots_too() {
         expression()->setText(QStringLiteral("cos(@x)"));
         QTimer::singleShot(50, [] {

@@ -62,8 +62,9 @@ void PlotController::Plot(std::string_view line, WindowId window) {
     const PlotView kept_view = scene_.view;
     line_ = line;
     ReadLine(window);
-    if (scene_.plotted && same_line) {
-        ChangeView(kept_view, fit_y_);
+    if (scene_.plotted) {
+        // The same line again keeps the part of the axis it showed; its values are fitted anew.
+        ChangeView(same_line ? kept_view : HomeView(), true);
     }
 }
 
@@ -105,7 +106,6 @@ void PlotController::ReadLine(WindowId window) {
     scene_.kind = function_.kind;
     MarkWhatTheCallAdds(window);
     ShowCallText();
-    ChangeView(HomeView(), true);
 }
 
 void PlotController::MarkWhatTheCallAdds(WindowId window) {
